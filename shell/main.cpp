@@ -1,39 +1,53 @@
-// Entry point of Dranwick.
+// Entry point of Dranwick: one copy at a time, one main window.
+#include <commctrl.h>
+#include <objbase.h>
 #include <windows.h>
+
+#include "shell/main_window.h"
 
 namespace {
 
-LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
+// COM for the shell and the information views, for the life of the program.
+class ComScope {
+ public:
+  ComScope() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComScope() {
+    if (initialised_) CoUninitialize();
   }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
+  ComScope(const ComScope&) = delete;
+  ComScope& operator=(const ComScope&) = delete;
+
+ private:
+  bool initialised_;
+};
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = MainWndProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = "DranwickMain";
-  if (!RegisterClassA(&windowClass)) return 1;
-
-  RECT area{0, 0, 860, 642};
-  AdjustWindowRect(&area, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND window = CreateWindowExA(0, "DranwickMain", "Dranwick", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, area.right - area.left, area.bottom - area.top,
-                                nullptr, nullptr, instance, nullptr);
-  if (!window) return 1;
-  ShowWindow(window, showCommand);
-
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
+  // A second copy ends at once; the running one is left as it is.
+  HANDLE instanceMutex = CreateMutexA(nullptr, FALSE, "Dranwick.SingleInstance");
+  if (!instanceMutex || GetLastError() == ERROR_ALREADY_EXISTS) {
+    if (instanceMutex) CloseHandle(instanceMutex);
+    return 0;
   }
-  return static_cast<int>(message.wParam);
+
+  ComScope com;
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES |
+                                                     ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  int exitCode = 1;
+  {
+    shell::MainWindow window;
+    if (window.Create(showCommand)) {
+      MSG message;
+      while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+      }
+      exitCode = static_cast<int>(message.wParam);
+    }
+  }
+  CloseHandle(instanceMutex);
+  return exitCode;
 }

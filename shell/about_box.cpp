@@ -1,0 +1,243 @@
+#include "shell/about_box.h"
+
+#include <windowsx.h>
+
+#include "resources/resource_ids.h"
+#include "services/cls_registry.h"
+#include "services/win32_registry.h"
+#include "shell/apply_notice.h"
+#include "shell/shell_open.h"
+#include "shell/web_addresses.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* kAboutClass = "DranwickAbout";
+constexpr const char* kLinkClass = "DranwickLink";
+constexpr COLORREF kBackground = RGB(224, 224, 224);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr const char* kOwnerPath =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\RegisteredOwner";
+
+template <typename Self>
+Self* Attach(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  return reinterpret_cast<Self*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+ATOM RegisterOnce(const char* name, WNDPROC proc) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = proc;
+  windowClass.hInstance = Instance();
+  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  windowClass.lpszClassName = name;
+  return RegisterClassA(&windowClass);
+}
+
+}  // namespace
+
+// --- LinkBox ---------------------------------------------------------------------
+
+void LinkBox::Create(HWND parent, const char* name, const TwipsRect& rect, std::string text) {
+  static const ATOM registered = RegisterOnce(kLinkClass, Proc);
+  (void)registered;
+  text_ = std::move(text);
+  plainFont_ = MakeFont("Verdana", 8.25, true, false);
+  underlinedFont_ = MakeFont("Verdana", 8.25, true, true);
+  const RECT area = rect.Pixels();
+  window_.reset(CreateWindowExA(0, kLinkClass, name, WS_CHILD | WS_VISIBLE, area.left, area.top,
+                                area.right - area.left, area.bottom - area.top, parent, nullptr,
+                                Instance(), this));
+}
+
+void LinkBox::Print(COLORREF colour) {
+  shownColour_ = colour;
+  shownUnderline_ = underline_;
+  InvalidateRect(window_.get(), nullptr, TRUE);
+  UpdateWindow(window_.get());
+}
+
+void LinkBox::SetUnderline(bool underline) { underline_ = underline; }
+
+// The font's underline is switched only after each print, so every change
+// shows on the print that follows it.
+void LinkBox::OnMouseMove(POINT point) {
+  HWND window = window_.get();
+  if (GetCapture() != window) {
+    SetCapture(window);
+    Print(kRed);
+    SetUnderline(false);
+  }
+  RECT client;
+  GetClientRect(window, &client);
+  const bool outside =
+      point.x <= 0 || point.x >= client.right || point.y <= 0 || point.y >= client.bottom;
+  if (outside && GetCapture() == window) {
+    ReleaseCapture();
+    Print(kBlue);
+    SetUnderline(true);
+  }
+}
+
+LRESULT CALLBACK LinkBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = Attach<LinkBox>(window, message, lParam);
+  if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
+  return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT LinkBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND window = window_.get();
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PaintScope paint(window);
+      RECT client;
+      GetClientRect(window, &client);
+      UniqueBrush brush(CreateSolidBrush(kBackground));
+      FillRect(paint.Dc(), &client, brush.get());
+      SelectIn font(paint.Dc(), shownUnderline_ ? underlinedFont_.get() : plainFont_.get());
+      SetBkMode(paint.Dc(), TRANSPARENT);
+      SetTextColor(paint.Dc(), shownColour_);
+      TextOutA(paint.Dc(), 0, 0, text_.c_str(), static_cast<int>(text_.size()));
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
+    case WM_LBUTTONUP: {
+      RECT client;
+      GetClientRect(window, &client);
+      const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (PtInRect(&client, point) && onClick) onClick();
+      return 0;
+    }
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+// --- AboutWindow -----------------------------------------------------------------
+
+AboutWindow::AboutWindow(BitmapCache& bitmaps) : bitmaps_(bitmaps) {
+  static const ATOM registered = RegisterOnce(kAboutClass, Proc);
+  (void)registered;
+  constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+  RECT frame{0, 0, 426, 277};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  window_ = CreateWindowExA(kExStyle, kAboutClass, "About Velquist", kStyle, x, y, width, height,
+                            nullptr, nullptr, Instance(), this);
+  if (!window_) return;
+  Form_Load();
+  ShowWindow(window_, SW_SHOW);
+}
+
+AboutWindow::~AboutWindow() {
+  if (window_ && IsWindow(window_)) DestroyWindow(window_);
+}
+
+void AboutWindow::Form_Load() {
+  HBITMAP banner = bitmaps_.Get(IDB_ABOUT_BANNER);
+  items_.paintBackground = [banner](HDC dc, const RECT& client) {
+    UniqueBrush brush(CreateSolidBrush(kBackground));
+    FillRect(dc, &client, brush.get());
+    if (!banner) return;
+    HDC source = CreateCompatibleDC(dc);
+    {
+      SelectIn chosen(source, banner);
+      const SIZE size = BitmapSize(banner);
+      BitBlt(dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    }
+    DeleteDC(source);
+  };
+  items_.onMouseMove = [this] { cmdOK_.SetPicture(bitmaps_.Get(IDB_OK_NORMAL)); };
+
+  // Labels are static windows that take the mouse, so a move over one leaves
+  // the OK button's face as it is.
+  // A label's control id is the number in its name.
+  auto label = [this](int id, TwipsRect rect, const char* caption, double points) {
+    const RECT area = rect.Pixels();
+    HWND item = CreateWindowExA(
+        0, "STATIC", caption, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_NOPREFIX, area.left, area.top,
+        area.right - area.left, area.bottom - area.top, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
+    fonts_.push_back(MakeFont("Times New Roman", points));
+    SendMessageA(item, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.back().get()), FALSE);
+    return item;
+  };
+  label(1, {240, 1560, 2295, 255}, "Marquent", 9);
+  label(2, {240, 1800, 1095, 255}, "Version: 9.1", 9);
+  label(4, {240, 2760, 1335, 255}, "Registered User:  ", 9);
+  label8_ = label(8, {1560, 2760, 2775, 255}, "", 8.25);
+  items_.AddLine({Px(240), Px(2400)}, {Px(6120), Px(2400)}, RGB(128, 128, 128));
+  items_.AddLine({Px(240), Px(3120)}, {Px(6120), Px(3120)}, RGB(128, 128, 128));
+
+  links_[0].Create(window_, "Picture1", {240, 3360, 3735, 255}, web::kMakerHome);
+  links_[1].Create(window_, "Picture2", {240, 3720, 4095, 255}, web::kMakerSupportText);
+  links_[2].Create(window_, "Picture3", {240, 2520, 3735, 255}, "End-User License Aggrement");
+  links_[0].onClick = [this] { OpenWebLink(links_[0], web::kMakerHome); };
+  links_[1].onClick = [this] { OpenWebLink(links_[1], web::kMakerSupport); };
+  links_[2].onClick = [this] {
+    links_[2].SetUnderline(false);
+    links_[2].Print(kBlue);
+    OpenWithShell(window_, "Open", ProgramFolder() + "\\License.txt", "C:\\", SW_SHOWNORMAL);
+  };
+
+  cmdOK_.Create(window_, {5160, 3480, 975, 400}, kBackground);
+  SetWindowTextA(cmdOK_.Handle(), "cmdOK");
+  cmdOK_.SetPicture(bitmaps_.Get(IDB_OK_NORMAL));
+  cmdOK_.onMouseMove = [this] { cmdOK_.SetPicture(bitmaps_.Get(IDB_OK_HOVER)); };
+  cmdOK_.onMouseDown = [this] { cmdOK_.SetPicture(bitmaps_.Get(IDB_OK_PRESSED)); };
+  cmdOK_.onClick = [this] { DestroyWindow(window_); };
+
+  reg::Win32Registry api;
+  reg::clsRegistry registry(api);
+  SetWindowTextA(label8_, registry.ReadKey(kOwnerPath).c_str());
+  for (LinkBox& link : links_) link.Print(kBlue);
+}
+
+void AboutWindow::OpenWebLink(LinkBox& box, const char* target) {
+  if (!OpenWithShell(window_, "open", target, nullptr, SW_SHOWMAXIMIZED))
+    MessageBoxA(window_, "There was an error when trying to open a default browser", kProductTitle,
+                MB_OK | MB_ICONEXCLAMATION);
+  box.SetUnderline(false);
+  box.Print(kBlue);
+}
+
+LRESULT CALLBACK AboutWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = Attach<AboutWindow>(window, message, lParam);
+  if (!self) return DefWindowProcA(window, message, wParam, lParam);
+  return self->OnMessage(window, message, wParam, lParam);
+}
+
+LRESULT AboutWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (window_ && items_.HandleMessage(window, message, wParam, lParam)) return 0;
+  if (message == WM_CTLCOLORSTATIC) {
+    SetBkColor(reinterpret_cast<HDC>(wParam), kBackground);
+    return reinterpret_cast<LRESULT>(background_.get());
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    window_ = nullptr;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void AboutBox::Show() {
+  if (window_ && window_->Handle()) {
+    SetForegroundWindow(window_->Handle());
+    return;
+  }
+  window_ = std::make_unique<AboutWindow>(bitmaps_);
+}
+
+}  // namespace shell

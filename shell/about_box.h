@@ -1,0 +1,83 @@
+// The about box: product name, version, registered owner, and three links
+// drawn as text that light up under the pointer.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/bitmap_cache.h"
+#include "shell/picture_box.h"
+#include "shell/win32_handles.h"
+#include "shell/windowless.h"
+
+namespace shell {
+
+// A borderless box that prints one link text and opens its target on a click.
+class LinkBox {
+ public:
+  LinkBox() = default;
+  LinkBox(const LinkBox&) = delete;
+  LinkBox& operator=(const LinkBox&) = delete;
+
+  void Create(HWND parent, const char* name, const TwipsRect& rect, std::string text);
+  HWND Handle() const { return window_.get(); }
+
+  // Clears the box and prints the text in `colour` with the font as it now is.
+  void Print(COLORREF colour);
+  void SetUnderline(bool underline);
+
+  std::function<void()> onClick;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnMouseMove(POINT point);
+
+  UniqueWindow window_;
+  std::string text_;
+  bool underline_ = false;  // the font's present setting
+  COLORREF shownColour_ = RGB(0, 0, 255);
+  bool shownUnderline_ = false;  // what the printed text carries
+  UniqueFont plainFont_, underlinedFont_;
+};
+
+class AboutWindow {
+ public:
+  explicit AboutWindow(BitmapCache& bitmaps);
+  AboutWindow(const AboutWindow&) = delete;
+  AboutWindow& operator=(const AboutWindow&) = delete;
+  ~AboutWindow();
+  HWND Handle() const { return window_; }
+
+ private:
+  void Form_Load();
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void OpenWebLink(LinkBox& box, const char* target);
+
+  BitmapCache& bitmaps_;
+  HWND window_ = nullptr;
+  Container items_;
+  HWND label8_ = nullptr;
+  std::vector<UniqueFont> fonts_;
+  UniqueBrush background_{CreateSolidBrush(RGB(224, 224, 224))};
+  std::array<LinkBox, 3> links_;  // Picture1, Picture2, Picture3
+  PictureBox cmdOK_;
+};
+
+// Shows the one about box, loading it afresh after it was closed.
+class AboutBox {
+ public:
+  explicit AboutBox(BitmapCache& bitmaps) : bitmaps_(bitmaps) {}
+  void Show();
+
+ private:
+  BitmapCache& bitmaps_;
+  std::unique_ptr<AboutWindow> window_;
+};
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+#include "shell/bitmap_cache.h"
+
+namespace shell {
+
+HBITMAP BitmapCache::Get(int number) {
+  auto found = bitmaps_.find(number);
+  if (found == bitmaps_.end()) {
+    auto* loaded = static_cast<HBITMAP>(
+        LoadImageA(Instance(), MAKEINTRESOURCEA(number), IMAGE_BITMAP, 0, 0, 0));
+    if (!loaded) return nullptr;
+    found = bitmaps_.emplace(number, UniqueBitmap(loaded)).first;
+  }
+  return found->second.get();
+}
+
+SIZE BitmapSize(HBITMAP bitmap) {
+  BITMAP info{};
+  if (!bitmap || !GetObjectA(bitmap, sizeof info, &info)) return {0, 0};
+  return {info.bmWidth, info.bmHeight};
+}
+
+}  // namespace shell

@@ -1,0 +1,23 @@
+// The numbered bitmaps of the executable, loaded once and kept for the run.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+
+#include "shell/win32_handles.h"
+
+namespace shell {
+
+class BitmapCache {
+ public:
+  // Null when the executable has no such bitmap.
+  HBITMAP Get(int number);
+
+ private:
+  std::map<int, UniqueBitmap> bitmaps_;
+};
+
+SIZE BitmapSize(HBITMAP bitmap);
+
+}  // namespace shell

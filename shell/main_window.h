@@ -1,0 +1,122 @@
+// The main window "System": the skinned, borderless window with its title
+// strip, background panel, picture buttons, category tree, page area and
+// status bar, and everything its events do.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "services/cls_registry.h"
+#include "services/win32_registry.h"
+#include "shell/about_box.h"
+#include "shell/bitmap_cache.h"
+#include "shell/dynamic_popup_menu.h"
+#include "shell/elastic.h"
+#include "shell/frm_info.h"
+#include "shell/page_lists.h"
+#include "shell/picture_box.h"
+#include "shell/theme.h"
+#include "shell/tray_icon.h"
+#include "shell/win32_handles.h"
+#include "shell/windowless.h"
+
+namespace shell {
+
+// The information views' lists, in the order the window hides them.
+enum class InfoList { kLV1, kLstFake, kLstSysIn, kLvwHD, kLstBIOS, kLstSysInfo, kLstProcesses };
+inline constexpr std::size_t kInfoListCount = 7;
+
+class MainWindow final : public FrmInfo::Host {
+ public:
+  MainWindow();
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Builds the window and runs the start-up; the window is shown at the end.
+  bool Create(int showCommand);
+  HWND Handle() const { return form_; }
+
+ private:
+  // Start-up and exit.
+  void Form_Load();
+  void HidePages();
+  void FillAllPages();
+  void ShowUser();
+  void LoadTheme();
+  void AddToTray();
+  void RemoveFromTray();
+  void AskExit();
+
+  // Commands.
+  void cmdApply_Click();
+  void Image2_Click();
+  void cmdTheme_Click();
+  void cmdHelp_Click();
+
+  // Pictures and mouse.
+  void ResetButtons();
+  void ResetAllPictures();
+  void DragWindow();
+  void OnTrayCallback(UINT mouseMessage);
+  void ShowThemePictures(const ThemePictures& pictures) override;
+  void ShowAboutBox() override;
+  void ShowWindowAgain();
+
+  // Layout.
+  void CreateControls();
+  void CreateFormItems();
+  void CreatePanelItems();
+  void CreatePanelWindows();
+  void PlaceInfoList(InfoList list, const TwipsRect& rect);
+  TwipsRect PageRectangle() const;
+  std::vector<ControlGeometry> CurrentGeometry();
+  void ApplyGeometry(const std::vector<ControlGeometry>& geometry);
+  void Form_Resize();
+
+  static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleForm(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandlePanel(UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND form_ = nullptr;
+  HWND picBase_ = nullptr;
+  UINT taskbarCreated_ = 0;
+
+  reg::Win32Registry registryApi_;
+  reg::clsRegistry registry_{registryApi_};
+  BitmapCache bitmaps_;
+  HICON icon_ = nullptr;  // shared resource icons: not destroyed
+  HICON smallIcon_ = nullptr;
+  HBITMAP formPicture_ = nullptr;
+
+  Container formItems_;
+  Container panelItems_;
+  ImageItem* image1_ = nullptr;
+  ImageItem* image2_ = nullptr;
+  ImageItem* image3_ = nullptr;
+  ImageItem* image4_ = nullptr;
+  LabelItem* lblUser_ = nullptr;
+
+  PictureBox cmdTheme_, cmdHelp_, cmdClose_, cmdApply_;
+  std::array<HWND, kInfoListCount> infoLists_{};
+  std::array<TwipsRect, kInfoListCount> infoRects_{};
+  HWND treeView1_ = nullptr;
+  HWND tooltips_ = nullptr;
+  HWND frames_[2] = {nullptr, nullptr};
+  PageLists pages_;
+
+  UniqueFont listFont_;
+  UniqueFont panelFont_;
+  TrayIcon tray_;
+  std::unique_ptr<DynamicPopupMenu> dynamicMenu1_;
+  std::unique_ptr<FrmInfo> frmInfo_;
+  AboutBox aboutBox_;
+  std::optional<class_Elastic> resizer_;
+};
+
+}  // namespace shell

@@ -1,0 +1,101 @@
+#include "shell/picture_box.h"
+
+#include <windowsx.h>
+
+namespace shell {
+namespace {
+
+constexpr const char* kClassName = "DranwickPictureBox";
+
+void Run(const std::function<void()>& handler) {
+  if (handler) handler();
+}
+
+}  // namespace
+
+void PictureBox::Create(HWND parent, const TwipsRect& rect, COLORREF background) {
+  static const ATOM registered = [] {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = Proc;
+    windowClass.hInstance = Instance();
+    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // the arrow
+    windowClass.lpszClassName = kClassName;
+    return RegisterClassA(&windowClass);
+  }();
+  (void)registered;
+  background_ = background;
+  const RECT area = rect.Pixels();
+  window_.reset(CreateWindowExA(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, area.left,
+                                area.top, area.right - area.left, area.bottom - area.top, parent,
+                                nullptr, Instance(), this));
+}
+
+void PictureBox::SetPicture(HBITMAP bitmap) {
+  if (!bitmap || bitmap == picture_) return;
+  picture_ = bitmap;
+  InvalidateRect(window_.get(), nullptr, FALSE);
+}
+
+LRESULT CALLBACK PictureBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<PictureBox*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
+  return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT PictureBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND window = window_.get();
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PaintScope paint(window);
+      RECT client;
+      GetClientRect(window, &client);
+      UniqueBrush brush(CreateSolidBrush(background_));
+      FillRect(paint.Dc(), &client, brush.get());
+      if (picture_) {
+        HDC source = CreateCompatibleDC(paint.Dc());
+        {
+          SelectIn chosen(source, picture_);
+          BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+        }
+        DeleteDC(source);
+      }
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      Run(onMouseMove);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      SetFocus(window);
+      SetCapture(window);  // the button follows the pointer until the release
+      Run(onMouseDown);
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      if (GetCapture() == window) ReleaseCapture();
+      Run(onMouseUp);
+      RECT client;
+      GetClientRect(window, &client);
+      const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (message == WM_LBUTTONUP && PtInRect(&client, point)) Run(onClick);
+      return 0;
+    }
+    case WM_CHAR:
+      Run(onKeyPress);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTCHARS;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,39 @@
+// A borderless child window that draws one picture at its top-left corner,
+// unscaled and clipped, and reports the mouse: the picture buttons.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "shell/win32_handles.h"
+
+namespace shell {
+
+class PictureBox {
+ public:
+  PictureBox() = default;
+  PictureBox(const PictureBox&) = delete;
+  PictureBox& operator=(const PictureBox&) = delete;
+
+  void Create(HWND parent, const TwipsRect& rect, COLORREF background);
+  HWND Handle() const { return window_.get(); }
+  void SetPicture(HBITMAP bitmap);  // a null bitmap leaves the picture as it was
+  HBITMAP Picture() const { return picture_; }
+
+  std::function<void()> onMouseMove;
+  std::function<void()> onMouseDown;
+  std::function<void()> onMouseUp;
+  std::function<void()> onClick;
+  std::function<void()> onKeyPress;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  UniqueWindow window_;
+  HBITMAP picture_ = nullptr;  // owned by the bitmap cache
+  COLORREF background_ = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,158 @@
+#include "shell/windowless.h"
+
+#include <windowsx.h>
+
+#include <utility>
+
+namespace shell {
+
+void ImageItem::SetPicture(HBITMAP bitmap) {
+  if (!bitmap) return;  // a picture that did not load leaves the old one
+  bitmap_ = bitmap;
+  icon_ = nullptr;
+  BITMAP info{};
+  GetObjectA(bitmap, sizeof info, &info);
+  rect.width = Twips(info.bmWidth);
+  rect.height = Twips(info.bmHeight);
+}
+
+void ImageItem::SetIcon(HICON icon, int size) {
+  if (!icon) return;
+  icon_ = icon;
+  iconSize_ = size;
+  bitmap_ = nullptr;
+  rect.width = rect.height = Twips(size);
+}
+
+void ImageItem::Paint(HDC dc) const {
+  const RECT area = rect.Pixels();
+  if (icon_) {
+    DrawIconEx(dc, area.left, area.top, icon_, iconSize_, iconSize_, 0, nullptr, DI_NORMAL);
+    return;
+  }
+  if (!bitmap_) return;
+  HDC source = CreateCompatibleDC(dc);
+  {
+    SelectIn picture(source, bitmap_);
+    BITMAP info{};
+    GetObjectA(bitmap_, sizeof info, &info);
+    BitBlt(dc, area.left, area.top, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+  }
+  DeleteDC(source);
+}
+
+void LabelItem::SetStyle(const Style& style) {
+  style_ = style;
+  font_ = MakeFont(style_.face, style_.points, style_.bold);
+}
+
+void LabelItem::SetFontSize(double points) {
+  style_.points = points;
+  font_ = MakeFont(style_.face, points, style_.bold);
+}
+
+void LabelItem::Paint(HDC dc) const {
+  RECT area = rect.Pixels();
+  if (style_.back) {
+    UniqueBrush brush(CreateSolidBrush(*style_.back));
+    FillRect(dc, &area, brush.get());
+  }
+  if (style_.border) {
+    DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT);
+    InflateRect(&area, -1, -1);
+  }
+  SelectIn font(dc, font_.get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, style_.fore);
+  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
+            DT_WORDBREAK | DT_NOPREFIX);
+}
+
+void LineItem::Paint(HDC dc) const {
+  HPEN pen = CreatePen(PS_SOLID, 1, colour_);
+  {
+    SelectIn chosen(dc, pen);
+    MoveToEx(dc, from_.x, from_.y, nullptr);
+    LineTo(dc, to_.x, to_.y);
+  }
+  DeleteObject(pen);
+}
+
+void Container::AddLine(POINT from, POINT to, COLORREF colour) {
+  items_.push_back(std::make_unique<LineItem>(from, to, colour));
+}
+
+Windowless* Container::HitTest(POINT point) const {
+  for (const auto& item : items_) {
+    if (!item->TakesMouse()) continue;
+    const RECT area = item->rect.Pixels();
+    if (PtInRect(&area, point)) return item.get();
+  }
+  return nullptr;
+}
+
+void Container::Invalidate(HWND window, const Windowless& item) const {
+  const RECT area = item.rect.Pixels();
+  InvalidateRect(window, &area, FALSE);
+}
+
+bool Container::HandleMessage(HWND window, UINT message, WPARAM, LPARAM lParam) {
+  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  auto run = [](const std::function<void()>& handler) {
+    if (handler) handler();
+  };
+  switch (message) {
+    case WM_ERASEBKGND:
+      return true;  // WM_PAINT covers everything
+    case WM_PAINT: {
+      PaintScope paint(window);
+      RECT client;
+      GetClientRect(window, &client);
+      // Draw off screen, then copy once: no flicker when pictures change.
+      HDC memory = CreateCompatibleDC(paint.Dc());
+      HBITMAP canvas = CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom);
+      {
+        SelectIn target(memory, canvas);
+        if (paintBackground) paintBackground(memory, client);
+        for (auto item = items_.rbegin(); item != items_.rend(); ++item)
+          if ((*item)->visible) (*item)->Paint(memory);
+        BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+      }
+      DeleteObject(canvas);
+      DeleteDC(memory);
+      return true;
+    }
+    case WM_MOUSEMOVE: {
+      Windowless* target = pressed_ ? pressed_ : HitTest(point);
+      run(target ? target->onMouseMove : onMouseMove);
+      return true;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (Windowless* target = HitTest(point)) {
+        pressed_ = target;
+        SetCapture(window);
+        run(target->onMouseDown);
+      } else {
+        run(onMouseDown);
+      }
+      return true;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      if (Windowless* target = std::exchange(pressed_, nullptr)) {
+        ReleaseCapture();
+        const RECT area = target->rect.Pixels();
+        if (message == WM_LBUTTONUP && PtInRect(&area, point)) run(target->onClick);
+      }
+      return true;
+    case WM_CAPTURECHANGED:
+      pressed_ = nullptr;
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,115 @@
+// Windowless controls (labels, images, lines) drawn by the window that holds
+// them, and the container logic that paints them and routes the mouse: a
+// mouse event goes to the topmost enabled item under the pointer, and to the
+// container itself where no item covers the point.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/win32_handles.h"
+
+namespace shell {
+
+class Windowless {
+ public:
+  virtual ~Windowless() = default;
+  virtual void Paint(HDC dc) const = 0;
+  // Lines take no mouse events; the container gets them.
+  virtual bool TakesMouse() const { return visible && enabled; }
+  // Only labels carry a font.
+  virtual std::optional<double> FontSize() const { return std::nullopt; }
+  virtual void SetFontSize(double) {}
+
+  std::string name;
+  TwipsRect rect;  // in the container's client coordinates
+  bool visible = true;
+  bool enabled = true;
+  std::function<void()> onMouseMove;
+  std::function<void()> onMouseDown;
+  std::function<void()> onClick;
+};
+
+// Shows a bitmap or an icon at its natural size, and takes that size.
+class ImageItem final : public Windowless {
+ public:
+  void SetPicture(HBITMAP bitmap);
+  void SetIcon(HICON icon, int size);
+  void Paint(HDC dc) const override;
+  HBITMAP Picture() const { return bitmap_; }
+
+ private:
+  HBITMAP bitmap_ = nullptr;  // owned by the bitmap cache
+  HICON icon_ = nullptr;
+  int iconSize_ = 0;
+};
+
+class LabelItem final : public Windowless {
+ public:
+  struct Style {
+    const char* face = "MS Sans Serif";
+    double points = 8.25;
+    bool bold = false;
+    COLORREF fore = GetSysColor(COLOR_WINDOWTEXT);
+    std::optional<COLORREF> back;  // none: transparent
+    bool border = false;
+  };
+  void SetStyle(const Style& style);
+  void SetFontSize(double points) override;
+  std::optional<double> FontSize() const override { return style_.points; }
+  void Paint(HDC dc) const override;
+
+  std::string caption;
+
+ private:
+  Style style_;
+  UniqueFont font_;
+};
+
+class LineItem final : public Windowless {
+ public:
+  LineItem(POINT from, POINT to, COLORREF colour) : from_(from), to_(to), colour_(colour) {}
+  void Paint(HDC dc) const override;
+  bool TakesMouse() const override { return false; }
+
+ private:
+  POINT from_, to_;  // pixels
+  COLORREF colour_;
+};
+
+// The windowless items of one window, front first, with the mouse routing.
+class Container {
+ public:
+  template <typename Item>
+  Item& Add(std::string name, TwipsRect rect) {
+    auto item = std::make_unique<Item>();
+    item->name = std::move(name);
+    item->rect = rect;
+    Item& added = *item;
+    items_.push_back(std::move(item));
+    return added;
+  }
+  void AddLine(POINT from, POINT to, COLORREF colour);
+
+  // Handles painting and the mouse; answers whether the message was taken.
+  bool HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Invalidate(HWND window, const Windowless& item) const;
+  const std::vector<std::unique_ptr<Windowless>>& Items() const { return items_; }
+
+  std::function<void(HDC, const RECT&)> paintBackground;
+  std::function<void()> onMouseMove;  // over the bare surface
+  std::function<void()> onMouseDown;
+
+ private:
+  Windowless* HitTest(POINT point) const;
+
+  std::vector<std::unique_ptr<Windowless>> items_;
+  Windowless* pressed_ = nullptr;  // holds the mouse from press to release
+};
+
+}  // namespace shell

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "shell/apply_notice.h"
+#include "tweaks/page_catalogue.h"
+
+namespace {
+
+TEST(ApplyNotice, IsThePlainNoticeWhenEverythingWentThrough) {
+  const shell::ApplyNotice notice = shell::ComposeApplyNotice({});
+  EXPECT_EQ(notice.text, "Please logoff or restart PC to take effect.");
+  EXPECT_FALSE(notice.warning);
+}
+
+TEST(ApplyNotice, NamesEveryRowThatWasRefused) {
+  const shell::ApplyNotice notice = shell::ComposeApplyNotice({"Disable Plug and Play ", "Other"});
+  EXPECT_TRUE(notice.warning);
+  EXPECT_NE(notice.text.find("Disable Plug and Play "), std::string::npos);
+  EXPECT_NE(notice.text.find("Other"), std::string::npos);
+  EXPECT_NE(notice.text.find("administrator"), std::string::npos);
+}
+
+TEST(PageCatalogue, HoldsTheSeventyFivePagesInCatalogueOrder) {
+  const auto& pages = tweaks::Pages();
+  const int perCategory[] = {7, 7, 16, 16, 29};
+  std::set<std::string_view> texts, procedures;
+  std::size_t at = 0;
+  for (int category = 0; category < 5; ++category) {
+    for (int index = 0; index < perCategory[category]; ++index, ++at) {
+      ASSERT_LT(at, pages.size());
+      EXPECT_EQ(static_cast<int>(pages[at].category), category);
+      EXPECT_EQ(pages[at].index, index);
+      texts.insert(pages[at].treeText);
+      procedures.insert(pages[at].fillName);
+      procedures.insert(pages[at].applyName);
+    }
+  }
+  EXPECT_EQ(at, pages.size());
+  EXPECT_EQ(texts.size(), pages.size());
+  EXPECT_EQ(procedures.size(), 2 * pages.size());
+  EXPECT_EQ(pages[1].applyName, "ApplyDiskDrives");
+  EXPECT_EQ(pages[11].treeText, "TCP/IP");
+  EXPECT_EQ(tweaks::ListArrayName(tweaks::Category::kWindows), "LstWndows");
+}
+
+}  // namespace
