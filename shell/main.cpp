@@ -1,7 +1,7 @@
 // Entry point of Dranwick: one copy at a time, one main window.
+#include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
-#include <windows.h>
 
 #include "shell/main_window.h"
 

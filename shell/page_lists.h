@@ -3,8 +3,8 @@
 // start-up does not pay for pages nobody looks at.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <array>
 #include <cstddef>
