@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "navigation/tree_view.h"
 #include "resources/resource_ids.h"
 #include "shell/apply_notice.h"
 #include "shell/shell_open.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow() : aboutBox_(bitmaps_) {}
 
 MainWindow::~MainWindow() {
   if (form_ && IsWindow(form_)) DestroyWindow(form_);
+  if (treePictures_) ImageList_Destroy(treePictures_);
 }
 
 bool MainWindow::Create(int showCommand) {
@@ -109,6 +111,8 @@ void MainWindow::Form_Load() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   pages_.SetRect(0, PageRectangle());
   HidePages();
+  treePictures_ = navigation::LoadTreePictures();
+  navigation::DrawOptions(treeView1_, treePictures_);
   FillAllPages();
   ShowUser();
   resizer_.emplace();
@@ -171,12 +175,17 @@ void MainWindow::cmdApply_Click() {
   std::vector<std::string> failedRows;
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
     if (!pages_.Visible(page)) continue;
-    const std::vector<std::string> failed = tweaks::ApplyPage(page, pages_.Model(page));
+    const std::vector<std::string> failed = tweaks::ApplyPage(pages_.Model(page), TweakObject());
     failedRows.insert(failedRows.end(), failed.begin(), failed.end());
   }
   const ApplyNotice notice = ComposeApplyNotice(failedRows);
   const auto icon = static_cast<UINT>(notice.warning ? MB_ICONWARNING : MB_ICONINFORMATION);
   MessageBoxA(form_, notice.text.c_str(), kProductTitle, MB_OK | icon);
+}
+
+tweaks::Procedure& MainWindow::TweakObject() {
+  if (!procedure_) procedure_.emplace(registryApi_);
+  return *procedure_;
 }
 
 void MainWindow::Image2_Click() {
@@ -221,6 +230,65 @@ void MainWindow::OnTrayCallback(UINT mouseMessage) {
     }
   }
   ResetAllPictures();
+}
+
+// --- Navigation -------------------------------------------------------------------
+
+void MainWindow::TreeView1_NodeClick(const std::string& nodeText) {
+  const navigation::ClickTarget target = navigation::Dispatch(nodeText);
+  if (target.page) ShowPage(*target.page);
+  if (target.view) ShowInformationView(*target.view);
+}
+
+void MainWindow::ShowPage(std::size_t page) {
+  for (HWND list : infoLists_) ShowWindow(list, SW_HIDE);
+  for (std::size_t other = 0; other < tweaks::kPageCount; ++other) pages_.SetVisible(other, false);
+  pages_.SetVisible(page, true);
+  SetFocus(pages_.Handle(page));
+  pages_.SetRect(page, PageRectangle());
+}
+
+void MainWindow::ShowInformationView(navigation::InfoView view) {
+  InfoList list = InfoList::kLstSysIn;
+  switch (view) {
+    case navigation::InfoView::kComputer:
+      list = InfoList::kLstSysInfo;
+      break;
+    case navigation::InfoView::kProcesses:
+      list = InfoList::kLstProcesses;
+      break;
+    case navigation::InfoView::kBios:
+      list = InfoList::kLstBIOS;
+      break;
+    case navigation::InfoView::kDrives:
+      list = InfoList::kLvwHD;
+      break;
+    case navigation::InfoView::kSystem:
+      list = InfoList::kLstSysIn;
+      break;
+    case navigation::InfoView::kInstalledPrograms:
+      list = InfoList::kLV1;
+      break;
+  }
+  for (HWND other : infoLists_) ShowWindow(other, SW_HIDE);
+  for (std::size_t page = 0; page < tweaks::kPageCount; ++page) pages_.SetVisible(page, false);
+  HWND shown = infoLists_[static_cast<std::size_t>(list)];
+  ShowWindow(shown, SW_SHOW);
+  SetFocus(shown);
+  PlaceInfoList(list, PageRectangle());
+}
+
+void MainWindow::OnTreeNotify(const NMHDR& header) {
+  if (header.code == NM_CLICK) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    ScreenToClient(treeView1_, &cursor);
+    TreeView1_NodeClick(navigation::NodeTextAt(treeView1_, cursor));
+  } else if (header.code == TVN_SELCHANGEDA) {
+    const auto& change = reinterpret_cast<const NMTREEVIEWA&>(header);
+    if (change.action == TVC_BYKEYBOARD)
+      TreeView1_NodeClick(navigation::NodeText(treeView1_, change.itemNew.hItem));
+  }
 }
 
 // --- Pictures and mouse -----------------------------------------------------------
@@ -596,9 +664,14 @@ LRESULT MainWindow::HandleForm(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT MainWindow::HandlePanel(UINT message, WPARAM wParam, LPARAM lParam) {
   if (panelItems_.HandleMessage(picBase_, message, wParam, lParam)) return 0;
   switch (message) {
-    case WM_NOTIFY:
-      pages_.OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      if (header.hwndFrom == treeView1_)
+        OnTreeNotify(header);
+      else
+        pages_.OnNotify(header);
       return 0;
+    }
     case WM_CTLCOLORSTATIC: {
       static const UniqueBrush kFrameBrush(CreateSolidBrush(kStatusColour));
       return reinterpret_cast<LRESULT>(kFrameBrush.get());

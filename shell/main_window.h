@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "navigation/category_tree.h"
 #include "services/cls_registry.h"
 #include "services/win32_registry.h"
 #include "shell/about_box.h"
@@ -23,6 +24,7 @@
 #include "shell/tray_icon.h"
 #include "shell/win32_handles.h"
 #include "shell/windowless.h"
+#include "tweaks/procedure.h"
 
 namespace shell {
 
@@ -54,6 +56,7 @@ class MainWindow final : public FrmInfo::Host {
 
   // Commands.
   void cmdApply_Click();
+  tweaks::Procedure& TweakObject();
   void Image2_Click();
   void cmdTheme_Click();
   void cmdHelp_Click();
@@ -66,6 +69,12 @@ class MainWindow final : public FrmInfo::Host {
   void ShowThemePictures(const ThemePictures& pictures) override;
   void ShowAboutBox() override;
   void ShowWindowAgain();
+
+  // Navigation.
+  void TreeView1_NodeClick(const std::string& nodeText);
+  void ShowPage(std::size_t page);
+  void ShowInformationView(navigation::InfoView view);
+  void OnTreeNotify(const NMHDR& header);
 
   // Layout.
   void CreateControls();
@@ -89,6 +98,7 @@ class MainWindow final : public FrmInfo::Host {
 
   reg::Win32Registry registryApi_;
   reg::clsRegistry registry_{registryApi_};
+  std::optional<tweaks::Procedure> procedure_;  // the tweak object, made on first use
   BitmapCache bitmaps_;
   HICON icon_ = nullptr;  // shared resource icons: not destroyed
   HICON smallIcon_ = nullptr;
@@ -106,6 +116,7 @@ class MainWindow final : public FrmInfo::Host {
   std::array<HWND, kInfoListCount> infoLists_{};
   std::array<TwipsRect, kInfoListCount> infoRects_{};
   HWND treeView1_ = nullptr;
+  HIMAGELIST treePictures_ = nullptr;
   HWND tooltips_ = nullptr;
   HWND frames_[2] = {nullptr, nullptr};
   PageLists pages_;

@@ -8,10 +8,14 @@
 
 namespace tweaks {
 
+struct TweakSpec;
+
 struct PageRow {
   std::string caption;
   std::string osLabel;
   bool ticked = false;
+  // The row's own tweak: a row is tied to it, never to a position in a list.
+  const TweakSpec* tweak = nullptr;
 };
 
 struct PageModel {

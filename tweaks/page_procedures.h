@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "tweaks/page_model.h"
+#include "tweaks/procedure.h"
 
 namespace tweaks {
 
-// Appends the page's rows in the page's tweak order.
+// Appends the page's rows in the page's tweak order, all unticked.
 void FillPage(std::size_t page, PageModel& model);
 
-// Writes every tweak of the page from its row's tick; answers the captions of
-// the rows whose writes were not all carried out.
-std::vector<std::string> ApplyPage(std::size_t page, const PageModel& model);
+// Writes every tweak of the page from its row's tick, in row order, ticked and
+// unticked alike; answers the captions of the rows not fully applied.
+std::vector<std::string> ApplyPage(const PageModel& model, Procedure& procedure);
 
 }  // namespace tweaks

@@ -1,0 +1,275 @@
+// The tweak catalogue and its generic read and write, over the whole
+// catalogue as it grows, on the in-memory registry.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "services/memory_registry.h"
+#include "tweaks/catalogue.h"
+#include "tweaks/page_procedures.h"
+
+namespace {
+
+using tweaks::TheCatalogue;
+using tweaks::TweakSpec;
+
+// Rows per page, in catalogue order.
+constexpr std::size_t kRowsPerPage[tweaks::kPageCount] = {
+    7,  7,  14, 7, 12, 9,  12,                                     // Hardware
+    12, 15, 14, 8, 46, 7,  10,                                     // Network
+    10, 7,  50, 8, 3,  4,  3,  4,  18, 17, 37, 9,  8,  16, 8, 14,  // Security
+    5,  12, 11, 3, 2,  16, 17, 19, 19, 10, 8,  10, 7,  25, 6, 12,  // Software
+    2,  8,  11, 7, 1,  8,  2,  15, 5,  6,  10, 25, 10, 4,  9, 6,   // Windows
+    12, 12, 7,  8, 15, 19, 9,  8,  5,  10, 5,  7,  3};
+constexpr std::size_t kFirstUnwrittenPage = 7;  // the categories after Hardware come later
+
+const TweakSpec* FindTweak(std::string_view name) {
+  for (std::size_t page = 0; page < tweaks::kPageCount; ++page)
+    for (const TweakSpec& tweak : TheCatalogue().Page(page))
+      if (tweak.name == name) return &tweak;
+  return nullptr;
+}
+
+TEST(Catalogue, PagesHoldTheirRowsAndEveryTweakIsComplete) {
+  ASSERT_EQ(TheCatalogue().Error(), "");
+  std::set<std::string_view> names;
+  std::size_t total = 0;
+  for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
+    const auto& tweaksOfPage = TheCatalogue().Page(page);
+    SCOPED_TRACE(tweaks::Pages()[page].treeText);
+    if (page >= kFirstUnwrittenPage && tweaksOfPage.empty()) continue;
+    EXPECT_EQ(tweaksOfPage.size(), kRowsPerPage[page]);
+    for (const TweakSpec& tweak : tweaksOfPage) {
+      SCOPED_TRACE(tweak.name);
+      ++total;
+      EXPECT_TRUE(names.insert(tweak.name).second) << "two tweaks share a name";
+      EXPECT_FALSE(tweak.caption.empty());
+      EXPECT_FALSE(tweak.osLabel.empty());
+      ASSERT_NE(tweak.read.key, nullptr);
+      EXPECT_FALSE(tweak.read.key->path.empty());
+      if (!tweak.read.keyExists) {
+        EXPECT_TRUE(tweak.read.type == reg::type::kSz || tweak.read.type == reg::type::kBinary ||
+                    tweak.read.type == reg::type::kDword);
+      }
+      for (const auto* list : {&tweak.on, &tweak.off}) {
+        for (const tweaks::Entry& op : *list) {
+          ASSERT_NE(op.key, nullptr);
+          EXPECT_FALSE(op.key->path.empty());
+          if (op.kind == tweaks::EntryKind::kSet) {
+            EXPECT_TRUE(op.type >= reg::type::kSz && op.type <= reg::type::kDword);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(total, 68u);
+}
+
+// Tweaks whose read does not simply follow their writes: what the read side
+// answers after the on list and after the off list.
+struct NotPlain {
+  bool afterOn;
+  bool afterOff;
+};
+const std::map<std::string_view, NotPlain> kNotPlain = {
+    // Both lists store "00" in the value the read compares with "00".
+    {"ConTCPIPSetting", {true, true}},
+};
+
+TEST(Catalogue, SwitchingOnReadsOnAndSwitchingOffReadsOff) {
+  for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
+    for (const TweakSpec& tweak : TheCatalogue().Page(page)) {
+      SCOPED_TRACE(tweak.name);
+      reg::MemoryRegistry registry;
+      tweaks::Procedure procedure(registry);
+      const auto exception = kNotPlain.find(tweak.name);
+      const NotPlain expected =
+          exception == kNotPlain.end() ? NotPlain{true, false} : exception->second;
+      EXPECT_TRUE(procedure.Write(tweak, true).complete);
+      EXPECT_EQ(procedure.Read(tweak), expected.afterOn);
+      EXPECT_TRUE(procedure.Write(tweak, false).complete);
+      EXPECT_EQ(procedure.Read(tweak), expected.afterOff);
+      EXPECT_EQ(registry.OpenHandles(), 0u);
+    }
+  }
+}
+
+TEST(Catalogue, MissingValuesReadOnOnlyForTheOnTextZeroOfADword) {
+  reg::MemoryRegistry registry;
+  tweaks::Procedure procedure(registry);
+  for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
+    for (const TweakSpec& tweak : TheCatalogue().Page(page)) {
+      const bool zeroDword =
+          !tweak.read.keyExists && tweak.read.type == reg::type::kDword && tweak.read.onText == "0";
+      EXPECT_EQ(procedure.Read(tweak), zeroDword) << tweak.name;
+    }
+  }
+  EXPECT_TRUE(procedure.Read(*FindTweak("RemoveEject")));
+  EXPECT_FALSE(procedure.Read(*FindTweak("DisPlugnPlay")));
+}
+
+TEST(Catalogue, TextsCompareExactly) {
+  reg::MemoryRegistry registry;
+  reg::clsRegistry wrapper(registry);
+  tweaks::Procedure procedure(registry);
+  const TweakSpec& beep = *FindTweak("DisBeepError");
+  for (const char* stored : {"no", "NO", "No "}) {
+    ASSERT_TRUE(wrapper.SetValue(reg::hive::kCurrentUser, "Control Panel\\Sound", reg::type::kSz,
+                                 "Beep", stored));
+    EXPECT_FALSE(procedure.Read(beep)) << stored;
+  }
+  ASSERT_TRUE(wrapper.SetValue(reg::hive::kCurrentUser, "Control Panel\\Sound", reg::type::kSz,
+                               "Beep", "No"));
+  EXPECT_TRUE(procedure.Read(beep));
+
+  // The four bytes the groups spell are not the text the tweak writes.
+  const TweakSpec& irq = *FindTweak("DisHDInterrupt");
+  ASSERT_TRUE(wrapper.SetValue(reg::hive::kLocalMachine,
+                               "System\\CurrentControlSet\\Control\\FileSystem", reg::type::kDword,
+                               "VirtualHDIRQ", 1));
+  EXPECT_FALSE(procedure.Read(irq));
+}
+
+// Records every write the apply makes, in order.
+class RecordingRegistry final : public reg::RegistryApi {
+ public:
+  reg::Status OpenKey(reg::KeyHandle p, const std::string& path, reg::Access a,
+                      reg::KeyHandle& k) override {
+    return inner_.OpenKey(p, path, a, k);
+  }
+  reg::Status CreateKey(reg::KeyHandle p, const std::string& path, reg::Access a,
+                        reg::KeyHandle& k) override {
+    return inner_.CreateKey(p, path, a, k);
+  }
+  reg::Status QueryValue(reg::KeyHandle k, const std::string& n, reg::ValueType* t, std::uint8_t* d,
+                         std::uint32_t* s) override {
+    return inner_.QueryValue(k, n, t, d, s);
+  }
+  reg::Status SetValue(reg::KeyHandle k, const std::string& name, reg::ValueType t,
+                       const std::uint8_t* d, std::uint32_t s) override {
+    std::string shown = name + "=";
+    if (t == reg::type::kDword) {
+      const std::uint8_t bytes[4] = {d[0], d[1], d[2], d[3]};
+      shown += reg::SignedDecimal(bytes);
+    } else {
+      shown += "\"" + reg::VBString(std::string(reinterpret_cast<const char*>(d), s)) + "\"";
+    }
+    writes.push_back(shown);
+    return inner_.SetValue(k, name, t, d, s);
+  }
+  reg::Status DeleteValue(reg::KeyHandle k, const std::string& n) override {
+    writes.push_back("delete " + n);
+    return inner_.DeleteValue(k, n);
+  }
+  reg::Status DeleteKey(reg::KeyHandle p, const std::string& path) override {
+    writes.push_back("delete key " + path);
+    return inner_.DeleteKey(p, path);
+  }
+  reg::Status EnumKey(reg::KeyHandle k, std::uint32_t i, std::string& n) override {
+    return inner_.EnumKey(k, i, n);
+  }
+  reg::Status CloseKey(reg::KeyHandle k) override { return inner_.CloseKey(k); }
+
+  std::vector<std::string> writes;
+
+ private:
+  reg::MemoryRegistry inner_;
+};
+
+tweaks::PageModel FilledPage(std::size_t page, bool ticked) {
+  tweaks::PageModel model;
+  tweaks::FillPage(page, model);
+  for (auto& row : model.rows) row.ticked = ticked;
+  return model;
+}
+
+TEST(ApplyPage, WritesEveryRowInRowOrderTickedOrNot) {
+  RecordingRegistry registry;
+  tweaks::Procedure procedure(registry);
+  EXPECT_TRUE(tweaks::ApplyPage(FilledPage(0, false), procedure).empty());
+  EXPECT_EQ(registry.writes,
+            (std::vector<std::string>{"Start=3", "DEVMGR_SHOW_DETAILS=\"0\"", "EjectableDocks=1",
+                                      "DEVMGR_SHOW_NONPRESENT_DEVICES=\"0\"", "PCMCIAFlags=1",
+                                      "Beep=\"yes\"", "PowerdownAfterShutdown=\"0\""}));
+  registry.writes.clear();
+  EXPECT_TRUE(tweaks::ApplyPage(FilledPage(1, true), procedure).empty());
+  EXPECT_EQ(registry.writes,
+            (std::vector<std::string>{"EnableDynamicConversionFor1394=1", "EnableBigLba=1",
+                                      "EnableUDMA66=1", "Autorun=1", "VirtualHDIRQ=\"00 00 00 00\"",
+                                      "DiskSpaceThreshold=0", "NoCDBurning=1"}));
+}
+
+TEST(ApplyPage, FillingBindsEveryRowToItsOwnTweak) {
+  tweaks::PageModel model;
+  tweaks::FillPage(2, model);
+  ASSERT_EQ(model.rows.size(), 14u);
+  for (std::size_t i = 0; i < model.rows.size(); ++i) {
+    EXPECT_EQ(model.rows[i].tweak, &TheCatalogue().Page(2)[i]);
+    EXPECT_EQ(model.rows[i].caption, TheCatalogue().Page(2)[i].caption);
+    EXPECT_FALSE(model.rows[i].ticked);
+  }
+}
+
+// A page of its own: an out-of-range number ends that tweak's list, the
+// next row is still applied, and the row is reported.
+constexpr tweaks::Key kScratch{tweaks::HKCU, "Software\\Scratch"};
+constexpr tweaks::Entry kOverflowPage[] = {
+    tweaks::Tweak("Big", "Too big ", "All Windows"),
+    tweaks::ReadValue(kScratch, "Big", tweaks::kDword, "1"),
+    tweaks::On,
+    tweaks::Set(kScratch, "Big", tweaks::kDword, "4294967197"),
+    tweaks::Set(kScratch, "After", tweaks::kDword, 1),
+    tweaks::Off,
+    tweaks::Set(kScratch, "Big", tweaks::kDword, 0),
+    tweaks::Tweak("Next", "Next row", "All Windows"),
+    tweaks::ReadValue(kScratch, "Next", tweaks::kSz, "1"),
+    tweaks::On,
+    tweaks::Set(kScratch, "Next", tweaks::kSz, 1),
+    tweaks::Off,
+    tweaks::DeleteValue(kScratch, "Next"),
+};
+
+TEST(ApplyPage, AnOutOfRangeNumberEndsOnlyItsOwnTweak) {
+  std::array<tweaks::PageEntries, tweaks::kPageCount> tables{};
+  tables[0] = kOverflowPage;
+  const tweaks::Catalogue catalogue(tables);
+  ASSERT_EQ(catalogue.Error(), "");
+  tweaks::PageModel model;
+  for (const TweakSpec& tweak : catalogue.Page(0))
+    model.rows.push_back({std::string(tweak.caption), std::string(tweak.osLabel), true, &tweak});
+
+  RecordingRegistry registry;
+  tweaks::Procedure procedure(registry);
+  EXPECT_EQ(tweaks::ApplyPage(model, procedure), (std::vector<std::string>{"Too big "}));
+  EXPECT_EQ(registry.writes, (std::vector<std::string>{"Next=\"1\""}));
+
+  // Deleting what is already absent is no failure.
+  model.rows[0].ticked = model.rows[1].ticked = false;
+  registry.writes.clear();
+  EXPECT_TRUE(tweaks::ApplyPage(model, procedure).empty());
+  model.rows[1].ticked = false;
+  EXPECT_TRUE(tweaks::ApplyPage(model, procedure).empty());
+}
+
+TEST(ApplyPage, ARefusedWriteIsReported) {
+  reg::MemoryRegistry registry;
+  reg::clsRegistry wrapper(registry);
+  ASSERT_TRUE(wrapper.CreateKey(reg::hive::kCurrentUser, "Control Panel\\Sound"));
+  ASSERT_TRUE(registry.Protect(reg::hive::kCurrentUser, "Control Panel\\Sound",
+                               reg::MemoryRegistry::Protection::kReadOnly));
+  tweaks::Procedure procedure(registry);
+  EXPECT_EQ(tweaks::ApplyPage(FilledPage(0, true), procedure),
+            (std::vector<std::string>{"Disable PC Speaker Beeping on Errors"}));
+}
+
+TEST(Catalogue, MalformedTablesAreReported) {
+  constexpr tweaks::Entry kNoRead[] = {tweaks::Tweak("Lonely", "c", "l"), tweaks::On, tweaks::Off};
+  std::array<tweaks::PageEntries, tweaks::kPageCount> tables{};
+  tables[3] = kNoRead;
+  EXPECT_NE(tweaks::Catalogue(tables).Error(), "");
+}
+
+}  // namespace

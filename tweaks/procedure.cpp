@@ -1,0 +1,66 @@
+#include "tweaks/procedure.h"
+
+namespace tweaks {
+namespace {
+
+reg::RegData DataOf(const Data& data) {
+  if (data.isNumber) return reg::RegData(data.number);
+  return reg::RegData(data.text);
+}
+
+bool Refused(const reg::RegResult& result, bool deletion) {
+  if (result.overflow) return true;
+  if (deletion && result.status == reg::status::kFileNotFound) return false;  // already absent
+  return result.status != reg::status::kSuccess;
+}
+
+}  // namespace
+
+reg::clsRegistry& Procedure::Registry() {
+  if (!registry_) registry_.emplace(api_);
+  return *registry_;
+}
+
+bool Procedure::Read(const TweakSpec& tweak) {
+  const ReadSideSpec& read = tweak.read;
+  const std::string path(read.key->path);
+  if (read.keyExists) {
+    const std::string answer = Registry().KeyExits(read.key->hive, path) ? "True" : "False";
+    return answer == read.onText || (!read.alsoOnText.empty() && answer == read.alsoOnText);
+  }
+  lastValue_ = Registry().GetValue(read.key->hive, path, read.type, std::string(read.valueName));
+  return lastValue_ == read.onText;
+}
+
+WriteOutcome Procedure::Write(const TweakSpec& tweak, bool on) {
+  WriteOutcome outcome;
+  for (const Entry& op : on ? tweak.on : tweak.off) {
+    const std::string path(op.key->path);
+    reg::RegResult result;
+    bool deletion = false;
+    switch (op.kind) {
+      case EntryKind::kSet:
+        result = Registry().SetValue(op.key->hive, path, op.type, std::string(op.first),
+                                     DataOf(op.data));
+        break;
+      case EntryKind::kDeleteValue:
+        result = Registry().DeleteValue(op.key->hive, path, std::string(op.first));
+        deletion = true;
+        break;
+      case EntryKind::kDeleteKey:
+        result = Registry().DeleteKey(op.key->hive, path);
+        deletion = true;
+        break;
+      case EntryKind::kCreateKey:
+        result = Registry().CreateKey(op.key->hive, path);
+        break;
+      default:
+        continue;
+    }
+    if (Refused(result, deletion)) outcome.complete = false;
+    if (result.overflow) break;  // the rest of this tweak's list does not run
+  }
+  return outcome;
+}
+
+}  // namespace tweaks
