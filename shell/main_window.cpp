@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "navigation/tree_view.h"
+#include "refresh/page_states.h"
 #include "resources/resource_ids.h"
 #include "shell/apply_notice.h"
 #include "shell/shell_open.h"
@@ -114,6 +115,8 @@ void MainWindow::Form_Load() {
   treePictures_ = navigation::LoadTreePictures();
   navigation::DrawOptions(treeView1_, treePictures_);
   FillAllPages();
+  refresh::ReadPageStates(
+      [this](std::size_t page) -> tweaks::PageModel& { return pages_.Model(page); }, TweakObject());
   ShowUser();
   resizer_.emplace();
   resizer_->Init({formHeight, formWidth}, CurrentGeometry());
