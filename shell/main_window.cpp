@@ -117,6 +117,7 @@ void MainWindow::Form_Load() {
   FillAllPages();
   refresh::ReadPageStates(
       [this](std::size_t page) -> tweaks::PageModel& { return pages_.Model(page); }, TweakObject());
+  pages_.ShowModels();  // the first page's list was built before its rows existed
   ShowUser();
   resizer_.emplace();
   resizer_->Init({formHeight, formWidth}, CurrentGeometry());

@@ -29,6 +29,10 @@ class PageLists {
   // The list view, once the page has been shown; null before.
   HWND Handle(std::size_t page) const { return pages_[page].list; }
 
+  // Shows the model's rows again in every list already built (after start-up
+  // has filled and read the pages).
+  void ShowModels();
+
   // Keeps the model's ticks in step with the list; answers whether it was a page's.
   bool OnNotify(const NMHDR& header);
 
@@ -40,6 +44,7 @@ class PageLists {
     HWND list = nullptr;  // a child of the panel, destroyed with it
   };
   void Build(std::size_t page);
+  void InsertRows(Page& p);
 
   HWND parent_ = nullptr;
   HFONT font_ = nullptr;

@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 xvfb xauth x11-utils imagemagick
   fonts-liberation fonts-crosextra-caladea
+  python3 python3-pil fonts-dejavu-core fp-utils
 )
 
 missing=()
