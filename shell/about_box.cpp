@@ -167,8 +167,8 @@ void AboutWindow::Form_Load() {
   auto label = [this](int id, TwipsRect rect, const char* caption, double points) {
     const RECT area = rect.Pixels();
     HWND item = CreateWindowExA(
-        0, "STATIC", caption, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_NOPREFIX, area.left, area.top,
-        area.right - area.left, area.bottom - area.top, window_,
+        0, "STATIC", caption, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP,
+        area.left, area.top, area.right - area.left, area.bottom - area.top, window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
     fonts_.push_back(MakeFont("Times New Roman", points));
     SendMessageA(item, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.back().get()), FALSE);

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
-cmake -S . -B build/win -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRANWICK_TESTS=OFF \
+cmake -S . -B build/win -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build/win --target Dranwick -j "$(nproc)"
 export WINEDEBUG=${WINEDEBUG:--all}

@@ -6,9 +6,9 @@ cd "$(dirname "$0")/.."
 ./tools/setup.sh
 jobs=$(nproc)
 
-cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRANWICK_SANITIZE=ON >/dev/null
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRANWICK_SANITIZE=ON -DDRANWICK_TESTS=ON >/dev/null
 cmake --build build/native -j "$jobs"
-cmake -S . -B build/win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build/win -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRANWICK_TESTS=ON \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build/win -j "$jobs"
 

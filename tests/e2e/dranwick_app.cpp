@@ -1,0 +1,227 @@
+#include "e2e/dranwick_app.h"
+
+#include <cstdio>
+
+namespace e2e {
+namespace {
+
+constexpr const char* kFormClass = "DranwickSystem";
+constexpr const char* kFormText = "Form1";
+constexpr const char* kPanelClass = "DranwickPanel";
+constexpr const char* kPanelText = "PicBase";
+constexpr const char* kButtonClass = "DranwickPictureBox";
+constexpr const char* kAboutClass = "DranwickAbout";
+constexpr DWORD kLookTimeoutMs = 5000;
+
+std::string Percent(double share) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.0f%%", share * 100.0);
+  return text;
+}
+
+const char* Name(Look look) {
+  switch (look) {
+    case Look::kBlue:
+      return "Blue";
+    case Look::kBlack:
+      return "Black";
+    case Look::kWhite:
+      return "White";
+    case Look::kDesign:
+      return "design";
+  }
+  return "?";
+}
+
+const char* Name(Face face) {
+  switch (face) {
+    case Face::kNormal:
+      return "normal (light blue)";
+    case Face::kHover:
+      return "hover (yellow)";
+    case Face::kPressed:
+      return "pressed (orange)";
+    case Face::kUnknown:
+      return "unknown";
+  }
+  return "?";
+}
+
+// The mean colours of the three themed pictures where no label covers them.
+struct Bands {
+  Rgb header, title, footer;
+
+  std::string Describe() const {
+    return "header " + e2e::Describe(header) + ", title strip " + e2e::Describe(title) +
+           ", footer " + e2e::Describe(footer);
+  }
+};
+
+Bands MeasureBands(const Dranwick& app) {
+  const ScreenCapture shot(ScreenRect(app.Form()));
+  return {shot.Mean(app.HeaderBand()), shot.Mean(app.TitleStrip()), shot.Mean(app.FooterBand())};
+}
+
+bool Matches(const Bands& s, Look look) {
+  switch (look) {
+    case Look::kBlue:
+      return IsBlueTint(s.header) && IsBlueTint(s.title) && IsBlueTint(s.footer);
+    case Look::kBlack:
+      return IsNeutralGrey(s.header) && IsNeutralGrey(s.title) && IsNeutralGrey(s.footer);
+    case Look::kWhite:
+      return IsNearWhite(s.header) && IsNeutralGrey(s.title) && IsNearWhite(s.footer);
+    case Look::kDesign:  // white header, grey title strip, and the Black theme's footer
+      return IsNearWhite(s.header) && IsNeutralGrey(s.title) && IsNeutralGrey(s.footer);
+  }
+  return false;
+}
+
+}  // namespace
+
+void SeedTheme(const char* name) {
+  DeleteTree(kSettingsKey);
+  CreateKey(kThemeMarkerKey);
+  SetString(kThemeKey, "Theme", name);
+}
+
+// --- Dranwick ---------------------------------------------------------------------
+
+Dranwick::Dranwick() : process_(ProgramPath()) {
+  if (!process_.Started()) return;
+  HWND form = nullptr;
+  WaitUntil([&] {
+    form = TopWindow(process_.Id(), kFormClass, kFormText);
+    return form != nullptr || !process_.Running();
+  });
+  if (!form) return;
+  panel_ = FindWindowExA(form, nullptr, kPanelClass, kPanelText);
+  form_ = form;
+  RoundTrip(form_);  // start-up done, first paint queued
+}
+
+Dranwick::~Dranwick() {
+  if (!process_.Running()) return;
+  if (VisiblePopupMenu()) PressKeys({VK_ESCAPE, VK_ESCAPE});
+  if (form_ && IsWindowVisible(form_) && !TopWindow(Id(), "#32770")) {
+    ClickCloseSpot();
+    if (const auto box = WaitForMessageBox("Confirmation", 3000)) box->Press("&Yes");
+  }
+  if (!process_.WaitForExit(3000) && form_ && IsWindow(form_)) {
+    PostMessageA(form_, WM_CLOSE, 0, 0);
+    process_.WaitForExit(3000);
+  }
+  process_.Terminate();
+  ParkPointer();
+}
+
+HWND Dranwick::Button(const char* name) const {
+  return panel_ ? FindWindowExA(panel_, nullptr, kButtonClass, name) : nullptr;
+}
+
+RECT Dranwick::FormArea(int left, int top, int right, int bottom) const {
+  const POINT from = FormPoint(left, top), to = FormPoint(right, bottom);
+  return {from.x, from.y, to.x, to.y};
+}
+
+RECT Dranwick::PanelArea(int left, int top, int right, int bottom) const {
+  const POINT from = PanelPoint(left, top), to = PanelPoint(right, bottom);
+  return {from.x, from.y, to.x, to.y};
+}
+
+void Dranwick::PostTrayCallback(UINT mouseMessage) const {
+  PostMessageA(form_, kTrayCallback, 1, static_cast<LPARAM>(mouseMessage));
+}
+
+bool Dranwick::ChooseFromMenu(std::initializer_list<WORD> keys) const {
+  if (!WaitUntil([] { return VisiblePopupMenu() != nullptr; }, 5000)) return false;
+  PressKeys(keys);
+  return WaitUntil([] { return VisiblePopupMenu() == nullptr; }, 5000);
+}
+
+std::optional<MessageBoxWindow> Dranwick::WaitForMessageBox(const char* title,
+                                                            DWORD timeoutMs) const {
+  return e2e::WaitForMessageBox(process_.Id(), title, timeoutMs);
+}
+
+std::vector<HWND> Dranwick::AboutBoxes() const {
+  return TopWindows(process_.Id(), kAboutClass, "About Velquist");
+}
+
+HWND Dranwick::OpenAboutBox() const {
+  ClickButton("cmdHelp");
+  if (!ChooseFromMenu({VK_HOME, VK_DOWN, VK_RETURN})) return nullptr;  // About Product
+  HWND about = nullptr;
+  WaitUntil([&] {
+    const std::vector<HWND> boxes = AboutBoxes();
+    about = boxes.empty() ? nullptr : boxes.front();
+    return about != nullptr;
+  });
+  return about;
+}
+
+// --- How it looks -----------------------------------------------------------------
+
+bool HasPictures() {
+  static const bool has = [] {
+    HMODULE module = LoadLibraryExA(ProgramPath().c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!module) return false;
+    // The buttons' faces, the theme bands, the close spot and the design pictures.
+    constexpr int kPictures[] = {105, 106, 107, 108, 109, 110, 111, 112, 113, 121, 122, 123,
+                                 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 201, 202};
+    bool found = false;
+    for (const int number : kPictures)
+      found =
+          found || FindResourceA(module, MAKEINTRESOURCEA(number), MAKEINTRESOURCEA(2)) != nullptr;
+    FreeLibrary(module);
+    return found;
+  }();
+  return has;
+}
+
+::testing::AssertionResult ShowsLook(const Dranwick& app, Look look) {
+  Bands seen{};
+  if (WaitUntil([&] { return Matches(seen = MeasureBands(app), look); }, kLookTimeoutMs))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "expected the " << Name(look) << " look, saw " << seen.Describe();
+}
+
+Face FaceOf(HWND button) {
+  const RECT area = ScreenRect(button);
+  const ScreenCapture shot(area);
+  const double normal = shot.Share(area, IsLightBlue);
+  const double hover = shot.Share(area, IsYellow);
+  const double pressed = shot.Share(area, IsOrange);
+  constexpr double kEnough = 0.10;
+  if (normal >= kEnough && normal > hover && normal > pressed) return Face::kNormal;
+  if (hover >= kEnough && hover > pressed) return Face::kHover;
+  if (pressed >= kEnough) return Face::kPressed;
+  return Face::kUnknown;
+}
+
+::testing::AssertionResult ShowsFace(HWND button, Face face) {
+  Face seen = Face::kUnknown;
+  if (WaitUntil([&] { return (seen = FaceOf(button)) == face; }, kLookTimeoutMs))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << TextOf(button) << " shows " << Name(seen) << ", expected " << Name(face);
+}
+
+::testing::AssertionResult CloseSpotLit(const Dranwick& app, bool lit) {
+  double bright = 0, dark = 0;
+  const auto matches = [&] {
+    const RECT spot = app.CloseSpot();
+    const ScreenCapture shot(spot);
+    bright = shot.Share(spot, IsBrightRed);
+    dark = shot.Share(spot, IsDarkRed);
+    constexpr double kEnough = 0.03;
+    return lit ? bright >= kEnough && bright > dark : dark >= kEnough && dark > bright;
+  };
+  if (WaitUntil(matches, kLookTimeoutMs)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "close spot expected " << (lit ? "bright" : "dark") << " red, saw bright red "
+         << Percent(bright) << ", dark red " << Percent(dark);
+}
+
+}  // namespace e2e
