@@ -39,7 +39,6 @@ constexpr const char* kInfoListTip = "Graphic report, with icons.";
 
 ATOM RegisterWindowClass(const char* name, WNDPROC proc, HICON icon) {
   WNDCLASSA windowClass{};
-  windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = proc;
   windowClass.hInstance = Instance();
   windowClass.hIcon = icon;
@@ -280,6 +279,28 @@ void MainWindow::ShowInformationView(navigation::InfoView view) {
   ShowWindow(shown, SW_SHOW);
   SetFocus(shown);
   PlaceInfoList(list, PageRectangle());
+  switch (view) {
+    case navigation::InfoView::kInstalledPrograms:
+      info::getAllKeys(shown, registryApi_);
+      break;
+    case navigation::InfoView::kSystem:
+      info::systeminfolisting(shown, registry_);
+      break;
+    case navigation::InfoView::kDrives:
+      info::checkHDSpace(shown, lblCheckedHDSPACE_->caption);
+      break;
+    case navigation::InfoView::kBios: {
+      info::WmiBiosSource bios;
+      info::initBIOSList(shown, bios);
+      break;
+    }
+    case navigation::InfoView::kProcesses:
+      info::processeslisting(shown);
+      break;
+    case navigation::InfoView::kComputer:
+      info::computerinfolisting(shown, registry_);
+      break;
+  }
 }
 
 void MainWindow::OnTreeNotify(const NMHDR& header) {
@@ -508,7 +529,7 @@ void MainWindow::CreatePanelItems() {
         status);
   label("Label3", {20, 8898, 3015, 285}, " Marquent", status);
   panelItems_.Add<ImageItem>("Image5", {240, 150, 480, 480}).SetIcon(icon_, 32);
-  label("lblCheckedHDSPACE", {8280, 6360, 135, 255}, "0", LabelItem::Style{});
+  lblCheckedHDSPACE_ = &label("lblCheckedHDSPACE", {8280, 6360, 135, 255}, "0", LabelItem::Style{});
   label("Label2", {1080, 75, 4215, 330}, "Marquent",
         {"Times New Roman", 15, true, RGB(0, 0, 0), std::nullopt, false});
   label("Label6", {1080, 460, 5535, 495},

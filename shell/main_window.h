@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "info/info_views.h"
+#include "info/wmi_bios_source.h"
 #include "navigation/category_tree.h"
 #include "services/cls_registry.h"
 #include "services/win32_registry.h"
@@ -111,6 +113,7 @@ class MainWindow final : public FrmInfo::Host {
   ImageItem* image3_ = nullptr;
   ImageItem* image4_ = nullptr;
   LabelItem* lblUser_ = nullptr;
+  LabelItem* lblCheckedHDSPACE_ = nullptr;  // "0" until the drives view has filled once
 
   PictureBox cmdTheme_, cmdHelp_, cmdClose_, cmdApply_;
   std::array<HWND, kInfoListCount> infoLists_{};

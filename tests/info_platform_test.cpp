@@ -1,0 +1,139 @@
+// What the views gather from the real platform, under Wine: the rows each
+// view would show, without a list to show them.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "info/installed_programs.h"
+#include "info/platform_facts.h"
+#include "info/wmi_bios_source.h"
+#include "services/win32_registry.h"
+
+namespace {
+
+// Programs seeded under the machine's Uninstall key for one test, removed after.
+class SeededPrograms {
+ public:
+  explicit SeededPrograms(std::string prefix) : prefix_(std::move(prefix)) {}
+  ~SeededPrograms() {
+    for (const std::string& key : keys_) RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+  }
+  SeededPrograms(const SeededPrograms&) = delete;
+  SeededPrograms& operator=(const SeededPrograms&) = delete;
+
+  // A null text leaves its value out.
+  bool Add(const std::string& key, const char* displayName, const char* uninstall) {
+    const std::string path = std::string(info::kUninstallPath) + "\\" + prefix_ + key;
+    HKEY opened = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                        &opened, nullptr) != ERROR_SUCCESS)
+      return false;
+    keys_.push_back(path);
+    for (const auto& [name, text] :
+         {std::pair{"DisplayName", displayName}, std::pair{"UninstallString", uninstall}})
+      if (text)
+        RegSetValueExA(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                       static_cast<DWORD>(std::strlen(text) + 1));
+    RegCloseKey(opened);
+    return true;
+  }
+
+ private:
+  std::string prefix_;
+  std::vector<std::string> keys_;
+};
+
+TEST(InfoPlatform, InstalledProgramsAreThePrefixsOwnPlusTheSeededOnes) {
+  reg::Win32Registry registry;
+  const std::vector<info::InstalledProgram> before = info::ReadInstalledPrograms(registry);
+
+  const std::string pid = std::to_string(GetCurrentProcessId());
+  const std::string marker = "Dranwick test " + pid;
+  const std::string tooLong(255, 'x');
+  SeededPrograms seeded("DranwickTest" + pid + "-");
+  ASSERT_TRUE(seeded.Add("1", (marker + " one").c_str(), "C:\\one\\remove.exe /quiet"));
+  ASSERT_TRUE(seeded.Add("2", nullptr, "C:\\nameless.exe"));
+  ASSERT_TRUE(seeded.Add("3", (marker + " three").c_str(), nullptr));
+  ASSERT_TRUE(seeded.Add("4", tooLong.c_str(), "C:\\long.exe"));
+
+  std::vector<info::InstalledProgram> ours, others;
+  for (info::InstalledProgram& program : info::ReadInstalledPrograms(registry))
+    (program.displayName.starts_with(marker) ? ours : others).push_back(std::move(program));
+  const std::vector<info::InstalledProgram> expected = {
+      {marker + " one", "C:\\one\\remove.exe /quiet"}, {marker + " three", std::string(255, ' ')}};
+  EXPECT_EQ(ours, expected);
+  EXPECT_EQ(others, before);
+}
+
+TEST(InfoPlatform, ProcessesHoldThisProgramWithItsId) {
+  const std::vector<info::ProcessRow> rows = info::ProcessRows(info::RunningProcesses());
+  const std::string id = std::to_string(GetCurrentProcessId());
+  const auto self =
+      std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.id == id; });
+  ASSERT_NE(self, rows.end());
+  std::string name = self->name;
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  EXPECT_EQ(name, "core_tests.exe");
+  EXPECT_GT(rows.size(), 1u);
+}
+
+TEST(InfoPlatform, ComputerFactsNameThePrefixsComputer) {
+  reg::Win32Registry api;
+  reg::clsRegistry registry(api);
+  const std::vector<info::InfoRow> rows =
+      info::ComputerInfoRows(info::GatherComputerFacts(registry));
+  char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD size = sizeof name;
+  ASSERT_TRUE(GetComputerNameA(name, &size));
+  EXPECT_EQ(rows[1], (info::InfoRow{"Computer Name", std::string(name, size)}));
+  char windir[MAX_PATH] = {};
+  GetEnvironmentVariableA("windir", windir, MAX_PATH);
+  EXPECT_EQ(rows[10], (info::InfoRow{"Windows Directory", windir}));
+}
+
+TEST(InfoPlatform, SystemFactsComeFromTheSystem) {
+  reg::Win32Registry api;
+  reg::clsRegistry registry(api);
+  const info::SystemFacts facts = info::GatherSystemFacts(registry);
+  char count[16] = {};
+  GetEnvironmentVariableA("NUMBER_OF_PROCESSORS", count, sizeof count);
+  EXPECT_EQ(facts.processorCount, count);
+  EXPECT_GT(facts.totalPhys, 0u);
+  EXPECT_GE(facts.totalPhys, facts.availPhys);
+  EXPECT_GT(facts.totalPageFile, 0u);
+  EXPECT_EQ(facts.version.platformId, static_cast<std::uint32_t>(VER_PLATFORM_WIN32_NT));
+  EXPECT_GE(facts.version.major, 5u);
+}
+
+TEST(InfoPlatform, FixedDrivesAreTheFixedLettersUpToV) {
+  const std::vector<info::DriveFacts> drives = info::FixedDrives();
+  ASSERT_FALSE(drives.empty());
+  EXPECT_EQ(drives[0].letter, 'C');  // the prefix's drive_c
+  for (const info::DriveFacts& drive : drives) {
+    const char root[] = {drive.letter, ':', '\\', '\0'};
+    EXPECT_EQ(GetDriveTypeA(root), static_cast<UINT>(DRIVE_FIXED)) << root;
+    EXPECT_LE(drive.letter, 'V');
+    EXPECT_GT(drive.totalBytes, 0u);
+    EXPECT_LE(drive.freeBytes, drive.totalBytes);
+  }
+}
+
+TEST(InfoPlatform, WmiAnswersTheMachinesBios) {
+  const std::vector<info::BiosInstance> instances = info::WmiBiosSource().Instances();
+  ASSERT_FALSE(instances.empty());
+  const auto& properties = instances[0].properties;
+  ASSERT_TRUE(properties.contains("Name"));
+  EXPECT_FALSE(properties.at("Name").empty());
+  if (properties.contains("PrimaryBIOS")) {
+    EXPECT_TRUE(properties.at("PrimaryBIOS") == "True" || properties.at("PrimaryBIOS") == "False")
+        << properties.at("PrimaryBIOS");
+  }
+}
+
+}  // namespace
