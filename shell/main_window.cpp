@@ -130,7 +130,8 @@ TwipsRect MainWindow::PageRectangle() const {
 }
 
 void MainWindow::HidePages() {
-  for (HWND list : infoLists_) ShowWindow(list, SW_HIDE);
+  for (HWND list : infoLists_)
+    if (list) ShowWindow(list, SW_HIDE);
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) pages_.SetVisible(page, false);
   pages_.SetVisible(0, true);
 }
@@ -244,7 +245,8 @@ void MainWindow::TreeView1_NodeClick(const std::string& nodeText) {
 }
 
 void MainWindow::ShowPage(std::size_t page) {
-  for (HWND list : infoLists_) ShowWindow(list, SW_HIDE);
+  for (HWND list : infoLists_)
+    if (list) ShowWindow(list, SW_HIDE);
   for (std::size_t other = 0; other < tweaks::kPageCount; ++other) pages_.SetVisible(other, false);
   pages_.SetVisible(page, true);
   SetFocus(pages_.Handle(page));
@@ -273,9 +275,10 @@ void MainWindow::ShowInformationView(navigation::InfoView view) {
       list = InfoList::kLV1;
       break;
   }
-  for (HWND other : infoLists_) ShowWindow(other, SW_HIDE);
+  for (HWND other : infoLists_)
+    if (other) ShowWindow(other, SW_HIDE);
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) pages_.SetVisible(page, false);
-  HWND shown = infoLists_[static_cast<std::size_t>(list)];
+  HWND shown = InfoListWindow(list);
   ShowWindow(shown, SW_SHOW);
   SetFocus(shown);
   PlaceInfoList(list, PageRectangle());
@@ -448,53 +451,56 @@ void MainWindow::CreatePanelWindows() {
 
   auto child = [this](DWORD exStyle, const char* windowClass, const char* name, DWORD style,
                       const TwipsRect& rect) {
-    const RECT area = rect.Pixels();
-    HWND window = CreateWindowExA(exStyle, windowClass, name, WS_CHILD | WS_VISIBLE | style,
-                                  area.left, area.top, area.right - area.left,
-                                  area.bottom - area.top, picBase_, nullptr, Instance(), nullptr);
-    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
-    return window;
+    return CreatePanelChild(exStyle, windowClass, name, WS_VISIBLE | style, rect);
   };
-  auto infoList = [&](InfoList which, const TwipsRect& parked) {
-    const auto index = static_cast<std::size_t>(which);
-    const InfoListDesign& design = kInfoLists[index];
-    infoRects_[index] = parked;
-    if (which == InfoList::kLstFake) {
-      infoLists_[index] =
-          child(0, "LISTBOX", design.name, WS_BORDER | LBS_NOINTEGRALHEIGHT, parked);
-      return;
-    }
-    HWND list = child(WS_EX_CLIENTEDGE, WC_LISTVIEWA, design.name,
-                      design.style | LVS_SHOWSELALWAYS | WS_TABSTOP, parked);
-    infoLists_[index] = list;
-    if (design.secondColumn == 0) return;
-    const double widths[] = {5000, design.secondColumn};
-    const char* titles[] = {"Application Name", "Uninstall Path"};
-    for (int c = 0; c < 2; ++c) {
-      LVCOLUMNA column{};
-      column.mask = LVCF_TEXT | LVCF_WIDTH;
-      column.cx = Px(widths[c]);
-      column.pszText = const_cast<char*>(titles[c]);
-      SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(c),
-                   reinterpret_cast<LPARAM>(&column));
-    }
-    AddTip(tooltips_, list, 0, nullptr, kInfoListTip);
-  };
-
   // Created front to back: a new child window goes below its elder siblings.
-  infoList(InfoList::kLstFake, {4680, 6720, 735, 285});
+  // The information lists are built when first shown, below everything else.
+  infoRects_ = {TwipsRect{4300, 1500, 900, 600}, {4680, 6720, 735, 285}, {8300, 1500, 900, 600},
+                {3300, 1500, 900, 600},          {5300, 1500, 900, 600}, {6300, 1500, 900, 600},
+                {7300, 1500, 900, 600}};
   frames_[0] = child(0, "STATIC", "", WS_BORDER, {0, 960, 12855, 135});   // Frame2(2)
   frames_[1] = child(0, "STATIC", "", WS_BORDER, {0, 7920, 12855, 135});  // Frame2(0)
-  infoList(InfoList::kLvwHD, {3300, 1500, 900, 600});
   treeView1_ =
       child(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "TreeView1",
             WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, {0, 1080, 2955, 6855});
-  infoList(InfoList::kLV1, {4300, 1500, 900, 600});
-  infoList(InfoList::kLstBIOS, {5300, 1500, 900, 600});
-  infoList(InfoList::kLstSysInfo, {6300, 1500, 900, 600});
-  infoList(InfoList::kLstProcesses, {7300, 1500, 900, 600});
-  infoList(InfoList::kLstSysIn, {8300, 1500, 900, 600});
   pages_.Init(picBase_, listFont_.get());
+}
+
+HWND MainWindow::CreatePanelChild(DWORD exStyle, const char* windowClass, const char* name,
+                                  DWORD style, const TwipsRect& rect) {
+  const RECT area = rect.Pixels();
+  HWND window = CreateWindowExA(exStyle, windowClass, name, WS_CHILD | style, area.left, area.top,
+                                area.right - area.left, area.bottom - area.top, picBase_, nullptr,
+                                Instance(), nullptr);
+  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
+  return window;
+}
+
+HWND MainWindow::InfoListWindow(InfoList which) {
+  const auto index = static_cast<std::size_t>(which);
+  if (infoLists_[index]) return infoLists_[index];
+  const InfoListDesign& design = kInfoLists[index];
+  if (which == InfoList::kLstFake) {
+    infoLists_[index] = CreatePanelChild(0, "LISTBOX", design.name,
+                                         WS_BORDER | LBS_NOINTEGRALHEIGHT, infoRects_[index]);
+    return infoLists_[index];
+  }
+  HWND list = CreatePanelChild(WS_EX_CLIENTEDGE, WC_LISTVIEWA, design.name,
+                               design.style | LVS_SHOWSELALWAYS | WS_TABSTOP, infoRects_[index]);
+  infoLists_[index] = list;
+  if (design.secondColumn == 0) return list;
+  const double widths[] = {5000, design.secondColumn};
+  const char* titles[] = {"Application Name", "Uninstall Path"};
+  for (int c = 0; c < 2; ++c) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = Px(widths[c]);
+    column.pszText = const_cast<char*>(titles[c]);
+    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(c),
+                 reinterpret_cast<LPARAM>(&column));
+  }
+  AddTip(tooltips_, list, 0, nullptr, kInfoListTip);
+  return list;
 }
 
 void MainWindow::CreatePanelItems() {
@@ -549,6 +555,7 @@ void MainWindow::PlaceInfoList(InfoList list, const TwipsRect& rect) {
   const auto index = static_cast<std::size_t>(list);
   infoRects_[index] = rect;
   const RECT area = rect.Pixels();
+  if (!infoLists_[index]) return;  // placed when it is built
   MoveWindow(infoLists_[index], area.left, area.top, area.right - area.left, area.bottom - area.top,
              TRUE);
 }
@@ -628,7 +635,7 @@ void MainWindow::ApplyGeometry(const std::vector<ControlGeometry>& geometry) {
   if (listFontSize) {
     listFont_ = MakeFont("Arial", *listFontSize);
     for (HWND list : infoLists_)
-      SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), TRUE);
+      if (list) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), TRUE);
     SendMessageA(treeView1_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), TRUE);
     pages_.SetFont(listFont_.get());
   }

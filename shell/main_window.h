@@ -84,6 +84,10 @@ class MainWindow final : public FrmInfo::Host {
   void CreatePanelItems();
   void CreatePanelWindows();
   void PlaceInfoList(InfoList list, const TwipsRect& rect);
+  // The list, built on first use so start-up pays only for what is shown.
+  HWND InfoListWindow(InfoList list);
+  HWND CreatePanelChild(DWORD exStyle, const char* windowClass, const char* name, DWORD style,
+                        const TwipsRect& rect);
   TwipsRect PageRectangle() const;
   std::vector<ControlGeometry> CurrentGeometry();
   void ApplyGeometry(const std::vector<ControlGeometry>& geometry);
@@ -116,7 +120,7 @@ class MainWindow final : public FrmInfo::Host {
   LabelItem* lblCheckedHDSPACE_ = nullptr;  // "0" until the drives view has filled once
 
   PictureBox cmdTheme_, cmdHelp_, cmdClose_, cmdApply_;
-  std::array<HWND, kInfoListCount> infoLists_{};
+  std::array<HWND, kInfoListCount> infoLists_{};  // null until first shown
   std::array<TwipsRect, kInfoListCount> infoRects_{};
   HWND treeView1_ = nullptr;
   HIMAGELIST treePictures_ = nullptr;
