@@ -2,18 +2,10 @@
 
 #include "info/info_list.h"
 #include "info/platform_facts.h"
+#include "services/environment.h"
 
 namespace info {
 namespace {
-
-std::string Environment(const char* name) {
-  const DWORD needed = GetEnvironmentVariableA(name, nullptr, 0);
-  if (needed == 0) return {};
-  std::string value(needed, '\0');
-  const DWORD length = GetEnvironmentVariableA(name, value.data(), needed);
-  value.resize(length < needed ? length : 0);
-  return value;
-}
 
 MEMORYSTATUS MemoryStatus() {
   MEMORYSTATUS status{};
@@ -48,7 +40,7 @@ SystemFacts GatherSystemFacts(reg::clsRegistry& registry) {
   facts.processorType = registry.ReadKey(
       "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\"
       "CurrentType");
-  facts.processorCount = Environment("Number_Of_Processors");
+  facts.processorCount = EnvironmentVariable("Number_Of_Processors");
   facts.totalPageFile = paging.dwTotalPageFile;
   facts.availPageFile = paging.dwAvailPageFile;
   const MEMORYSTATUS physical = MemoryStatus();
@@ -56,7 +48,7 @@ SystemFacts GatherSystemFacts(reg::clsRegistry& registry) {
   facts.availPhys = physical.dwAvailPhys;
   facts.printer = registry.ReadKey("HKEY_CURRENT_USER\\Printers\\DeviceOld");
   facts.programCount = registry.ReadKey("HKEY_CURRENT_USER\\SessionInformation\\ProgramCount");
-  facts.systemDrive = Environment("SystemDrive");
+  facts.systemDrive = EnvironmentVariable("SystemDrive");
   facts.display = CurrentDisplayMode();
   facts.version = Version();
   return facts;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/environment.h"
+
 namespace info {
 namespace {
 
@@ -36,20 +38,6 @@ class ScopedVariant {
 
  private:
   VARIANT value_;
-};
-
-// COM for the length of one query; balanced whether or not the thread had it.
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialised_;
 };
 
 UniqueBstr Bstr(std::string_view text) {

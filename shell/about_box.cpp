@@ -20,15 +20,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr const char* kOwnerPath =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\RegisteredOwner";
 
-template <typename Self>
-Self* Attach(HWND window, UINT message, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  return reinterpret_cast<Self*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
 ATOM RegisterOnce(const char* name, WNDPROC proc) {
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = proc;
@@ -84,7 +75,7 @@ void LinkBox::OnMouseMove(POINT point) {
 }
 
 LRESULT CALLBACK LinkBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = Attach<LinkBox>(window, message, lParam);
+  auto* self = AttachedInstance<LinkBox>(window, message, lParam);
   if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
   return self->OnMessage(message, wParam, lParam);
 }
@@ -150,14 +141,7 @@ void AboutWindow::Form_Load() {
   items_.paintBackground = [banner](HDC dc, const RECT& client) {
     UniqueBrush brush(CreateSolidBrush(kBackground));
     FillRect(dc, &client, brush.get());
-    if (!banner) return;
-    HDC source = CreateCompatibleDC(dc);
-    {
-      SelectIn chosen(source, banner);
-      const SIZE size = BitmapSize(banner);
-      BitBlt(dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
-    }
-    DeleteDC(source);
+    DrawBitmap(dc, banner, 0, 0);
   };
   items_.onMouseMove = [this] { cmdOK_.SetPicture(bitmaps_.Get(IDB_OK_NORMAL)); };
 
@@ -214,7 +198,7 @@ void AboutWindow::OpenWebLink(LinkBox& box, const char* target) {
 }
 
 LRESULT CALLBACK AboutWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = Attach<AboutWindow>(window, message, lParam);
+  auto* self = AttachedInstance<AboutWindow>(window, message, lParam);
   if (!self) return DefWindowProcA(window, message, wParam, lParam);
   return self->OnMessage(window, message, wParam, lParam);
 }

@@ -13,10 +13,4 @@ HBITMAP BitmapCache::Get(int number) {
   return found->second.get();
 }
 
-SIZE BitmapSize(HBITMAP bitmap) {
-  BITMAP info{};
-  if (!bitmap || !GetObjectA(bitmap, sizeof info, &info)) return {0, 0};
-  return {info.bmWidth, info.bmHeight};
-}
-
 }  // namespace shell

@@ -18,6 +18,4 @@ class BitmapCache {
   std::map<int, UniqueBitmap> bitmaps_;
 };
 
-SIZE BitmapSize(HBITMAP bitmap);
-
 }  // namespace shell

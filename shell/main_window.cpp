@@ -47,15 +47,6 @@ ATOM RegisterWindowClass(const char* name, WNDPROC proc, HICON icon) {
   return RegisterClassA(&windowClass);
 }
 
-template <typename Self>
-Self* Attach(HWND window, UINT message, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  return reinterpret_cast<Self*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
 void AddTip(HWND tips, HWND owner, UINT_PTR id, const RECT* area, const char* text) {
   TOOLINFOA tool{};
   tool.cbSize = sizeof tool;
@@ -362,14 +353,7 @@ void MainWindow::CreateControls() {
 void MainWindow::CreateFormItems() {
   formItems_.paintBackground = [this](HDC dc, const RECT& client) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_SCROLLBAR));
-    if (!formPicture_) return;
-    HDC source = CreateCompatibleDC(dc);
-    {
-      SelectIn chosen(source, formPicture_);
-      const SIZE size = BitmapSize(formPicture_);
-      BitBlt(dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
-    }
-    DeleteDC(source);
+    DrawBitmap(dc, formPicture_, 0, 0);
   };
   formItems_.onMouseMove = [this] { ResetAllPictures(); };
   formItems_.onMouseDown = [this] { DragWindow(); };
@@ -658,13 +642,13 @@ void MainWindow::Form_Resize() {
 // --- Window procedures ------------------------------------------------------------
 
 LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = Attach<MainWindow>(window, message, lParam);
+  auto* self = AttachedInstance<MainWindow>(window, message, lParam);
   if (!self || !self->form_) return DefWindowProcA(window, message, wParam, lParam);
   return self->HandleForm(message, wParam, lParam);
 }
 
 LRESULT CALLBACK MainWindow::PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = Attach<MainWindow>(window, message, lParam);
+  auto* self = AttachedInstance<MainWindow>(window, message, lParam);
   if (!self || !self->picBase_) return DefWindowProcA(window, message, wParam, lParam);
   return self->HandlePanel(message, wParam, lParam);
 }

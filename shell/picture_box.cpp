@@ -37,11 +37,7 @@ void PictureBox::SetPicture(HBITMAP bitmap) {
 }
 
 LRESULT CALLBACK PictureBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<PictureBox*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  auto* self = AttachedInstance<PictureBox>(window, message, lParam);
   if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
   return self->OnMessage(message, wParam, lParam);
 }
@@ -57,14 +53,8 @@ LRESULT PictureBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       GetClientRect(window, &client);
       UniqueBrush brush(CreateSolidBrush(background_));
       FillRect(paint.Dc(), &client, brush.get());
-      if (picture_) {
-        HDC source = CreateCompatibleDC(paint.Dc());
-        {
-          SelectIn chosen(source, picture_);
-          BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
-        }
-        DeleteDC(source);
-      }
+      const SIZE clip{client.right, client.bottom};
+      DrawBitmap(paint.Dc(), picture_, 0, 0, &clip);
       return 0;
     }
     case WM_MOUSEMOVE:

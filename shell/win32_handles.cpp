@@ -1,5 +1,7 @@
 #include "shell/win32_handles.h"
 
+#include <algorithm>
+
 namespace shell {
 
 UniqueFont MakeFont(const char* face, double points, bool bold, bool underline) {
@@ -14,5 +16,19 @@ UniqueFont MakeFont(const char* face, double points, bool bold, bool underline) 
 }
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, const SIZE* size) {
+  if (!bitmap) return;
+  BITMAP info{};
+  GetObjectA(bitmap, sizeof info, &info);
+  const int width = size ? std::min<int>(size->cx, info.bmWidth) : info.bmWidth;
+  const int height = size ? std::min<int>(size->cy, info.bmHeight) : info.bmHeight;
+  HDC source = CreateCompatibleDC(dc);
+  {
+    SelectIn chosen(source, bitmap);
+    BitBlt(dc, x, y, width, height, source, 0, 0, SRCCOPY);
+  }
+  DeleteDC(source);
+}
 
 }  // namespace shell

@@ -19,6 +19,9 @@ struct MenuDeleter {
 struct IconDeleter {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };
+struct HandleDeleter {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
 struct WindowDeleter {
   void operator()(HWND window) const { DestroyWindow(window); }
 };
@@ -29,6 +32,21 @@ using UniqueBrush = std::unique_ptr<std::remove_pointer_t<HBRUSH>, GdiObjectDele
 using UniqueMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
 using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
+using UniqueHandle = std::unique_ptr<void, HandleDeleter>;
+
+// The object a window procedure serves: the creation parameter, kept in the
+// window's user data from WM_NCCREATE on.
+template <typename Self>
+Self* AttachedInstance(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  return reinterpret_cast<Self*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+// Draws a bitmap unscaled with its top-left corner at (x, y), clipped to `size` when given.
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, const SIZE* size = nullptr);
 
 inline constexpr double kTwipsPerPixel = 15.0;
 

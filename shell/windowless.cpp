@@ -30,15 +30,7 @@ void ImageItem::Paint(HDC dc) const {
     DrawIconEx(dc, area.left, area.top, icon_, iconSize_, iconSize_, 0, nullptr, DI_NORMAL);
     return;
   }
-  if (!bitmap_) return;
-  HDC source = CreateCompatibleDC(dc);
-  {
-    SelectIn picture(source, bitmap_);
-    BITMAP info{};
-    GetObjectA(bitmap_, sizeof info, &info);
-    BitBlt(dc, area.left, area.top, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-  }
-  DeleteDC(source);
+  DrawBitmap(dc, bitmap_, area.left, area.top);
 }
 
 void LabelItem::SetStyle(const Style& style) {

@@ -1,0 +1,25 @@
+// Environment variables and COM, as the program's Win32 parts use them.
+#pragma once
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <string>
+
+// The variable's text; the empty text when it is not set.
+std::string EnvironmentVariable(const char* name);
+
+// COM on this thread for the life of the object; balanced whether or not the
+// thread had it already.
+class ComApartment {
+ public:
+  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (initialised_) CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool initialised_;
+};
