@@ -29,6 +29,7 @@ void DrawOptions(HWND tree, HIMAGELIST pictures) {
   SetWindowLongPtrA(tree, GWL_STYLE, style | TVS_LINESATROOT | TVS_HASLINES);
   if (pictures) TreeView_SetImageList(tree, pictures, TVSIL_NORMAL);
 
+  SendMessageA(tree, WM_SETREDRAW, FALSE, 0);  // one layout at the end, not one per node
   std::map<std::string_view, HTREEITEM> byKey;
   for (const TreeNode& node : TreeNodes()) {
     HTREEITEM parent = TVI_ROOT;
@@ -52,6 +53,7 @@ void DrawOptions(HWND tree, HIMAGELIST pictures) {
     if (!item) continue;
     if (!node.key.empty()) byKey[node.key] = item;
   }
+  SendMessageA(tree, WM_SETREDRAW, TRUE, 0);
 }
 
 std::string NodeText(HWND tree, HTREEITEM node) {

@@ -6,7 +6,7 @@ HBITMAP BitmapCache::Get(int number) {
   auto found = bitmaps_.find(number);
   if (found == bitmaps_.end()) {
     auto* loaded = static_cast<HBITMAP>(
-        LoadImageA(Instance(), MAKEINTRESOURCEA(number), IMAGE_BITMAP, 0, 0, 0));
+        LoadImageA(Instance(), MAKEINTRESOURCEA(number), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!loaded) return nullptr;
     found = bitmaps_.emplace(number, UniqueBitmap(loaded)).first;
   }
