@@ -52,7 +52,7 @@ RegResult clsRegistry::SetValue(Hive hive, const std::string& keyPath, ValueType
   // Convert before touching the registry, so an out-of-range number leaves it as it was.
   std::vector<std::uint8_t> bytes;
   if (valueType == type::kDword) {
-    const std::optional<std::int32_t> number = DwordFromText(data.Text());
+    const std::optional<std::int32_t> number = data.Dword();
     if (!number) return {status::kSuccess, true};
     const auto raw = static_cast<std::uint32_t>(*number);
     bytes = {static_cast<std::uint8_t>(raw), static_cast<std::uint8_t>(raw >> 8),

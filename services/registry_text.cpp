@@ -1,6 +1,7 @@
 #include "services/registry_text.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +10,14 @@ namespace reg {
 std::string RegData::Text() const {
   if (const auto* number = std::get_if<std::int64_t>(&value_)) return std::to_string(*number);
   return std::get<std::string>(value_);
+}
+
+std::optional<std::int32_t> RegData::Dword() const {
+  if (const auto* number = std::get_if<std::int64_t>(&value_)) {
+    if (*number < INT32_MIN || *number > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(*number);
+  }
+  return DwordFromText(std::get<std::string>(value_));
 }
 
 std::string VBString(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }

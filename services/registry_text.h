@@ -22,6 +22,9 @@ class RegData {
 
   std::string Text() const;
   bool IsNumber() const { return std::holds_alternative<std::int64_t>(value_); }
+  // As a DWORD: what the number rule makes of the text form, without building it
+  // for a number; nullopt when out of the signed 32-bit range.
+  std::optional<std::int32_t> Dword() const;
 
  private:
   std::variant<std::string, std::int64_t> value_;

@@ -70,6 +70,9 @@ TEST(RegData, ANumberIsItsDecimalDigits) {
   EXPECT_EQ(reg::RegData(std::int64_t{-4}).Text(), "-4");
   EXPECT_EQ(reg::RegData("3600000").Text(), "3600000");
   EXPECT_TRUE(reg::RegData(10).IsNumber());
+  EXPECT_EQ(reg::RegData(std::int64_t{-2147483648}).Dword(), INT32_MIN);
+  EXPECT_EQ(reg::RegData(std::int64_t{4294967295}).Dword(), std::nullopt);
+  EXPECT_EQ(reg::RegData("0x10").Dword(), 0);
   EXPECT_FALSE(reg::RegData("10").IsNumber());
 }
 
