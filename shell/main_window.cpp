@@ -20,6 +20,8 @@ constexpr int kClientHeight = 642;
 constexpr COLORREF kPanelColour = RGB(224, 224, 224);
 constexpr COLORREF kStatusColour = RGB(192, 192, 192);
 constexpr COLORREF kLogoGrey = RGB(64, 64, 64);
+// Posted after a click on the tree, to give the shown list the focus.
+constexpr UINT kFocusShownList = WM_APP + 2;
 constexpr const char* kTrayMenu = "Show Application, HomePage, Help,-,Exit";
 constexpr const char* kOwnerPath =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\RegisteredOwner";
@@ -229,10 +231,11 @@ void MainWindow::OnTrayCallback(UINT mouseMessage) {
 
 // --- Navigation -------------------------------------------------------------------
 
-void MainWindow::TreeView1_NodeClick(const std::string& nodeText) {
+bool MainWindow::TreeView1_NodeClick(const std::string& nodeText) {
   const navigation::ClickTarget target = navigation::Dispatch(nodeText);
   if (target.page) ShowPage(*target.page);
   if (target.view) ShowInformationView(*target.view);
+  return target.page || target.view;
 }
 
 void MainWindow::ShowPage(std::size_t page) {
@@ -240,7 +243,8 @@ void MainWindow::ShowPage(std::size_t page) {
     if (list) ShowWindow(list, SW_HIDE);
   for (std::size_t other = 0; other < tweaks::kPageCount; ++other) pages_.SetVisible(other, false);
   pages_.SetVisible(page, true);
-  SetFocus(pages_.Handle(page));
+  shownList_ = pages_.Handle(page);
+  SetFocus(shownList_);
   pages_.SetRect(page, PageRectangle());
 }
 
@@ -271,6 +275,7 @@ void MainWindow::ShowInformationView(navigation::InfoView view) {
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) pages_.SetVisible(page, false);
   HWND shown = InfoListWindow(list);
   ShowWindow(shown, SW_SHOW);
+  shownList_ = shown;
   SetFocus(shown);
   PlaceInfoList(list, PageRectangle());
   switch (view) {
@@ -302,7 +307,9 @@ void MainWindow::OnTreeNotify(const NMHDR& header) {
     POINT cursor{};
     GetCursorPos(&cursor);
     ScreenToClient(treeView1_, &cursor);
-    TreeView1_NodeClick(navigation::NodeTextAt(treeView1_, cursor));
+    // The tree takes the focus back when it has finished with the click.
+    if (TreeView1_NodeClick(navigation::NodeTextAt(treeView1_, cursor)))
+      PostMessageA(picBase_, kFocusShownList, 0, 0);
   } else if (header.code == TVN_SELCHANGEDA) {
     const auto& change = reinterpret_cast<const NMTREEVIEWA&>(header);
     if (change.action == TVC_BYKEYBOARD)
@@ -679,6 +686,10 @@ LRESULT MainWindow::HandleForm(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT MainWindow::HandlePanel(UINT message, WPARAM wParam, LPARAM lParam) {
   if (panelItems_.HandleMessage(picBase_, message, wParam, lParam)) return 0;
+  if (message == kFocusShownList) {
+    if (shownList_ && IsWindowVisible(shownList_)) SetFocus(shownList_);
+    return 0;
+  }
   switch (message) {
     case WM_NOTIFY: {
       const auto& header = *reinterpret_cast<const NMHDR*>(lParam);

@@ -73,7 +73,8 @@ class MainWindow final : public FrmInfo::Host {
   void ShowWindowAgain();
 
   // Navigation.
-  void TreeView1_NodeClick(const std::string& nodeText);
+  // Answers whether the click showed a page or view.
+  bool TreeView1_NodeClick(const std::string& nodeText);
   void ShowPage(std::size_t page);
   void ShowInformationView(navigation::InfoView view);
   void OnTreeNotify(const NMHDR& header);
@@ -123,6 +124,7 @@ class MainWindow final : public FrmInfo::Host {
   std::array<HWND, kInfoListCount> infoLists_{};  // null until first shown
   std::array<TwipsRect, kInfoListCount> infoRects_{};
   HWND treeView1_ = nullptr;
+  HWND shownList_ = nullptr;  // the page or view list last shown
   HIMAGELIST treePictures_ = nullptr;
   HWND tooltips_ = nullptr;
   HWND frames_[2] = {nullptr, nullptr};

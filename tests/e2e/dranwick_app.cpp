@@ -11,6 +11,10 @@ constexpr const char* kPanelClass = "DranwickPanel";
 constexpr const char* kPanelText = "PicBase";
 constexpr const char* kButtonClass = "DranwickPictureBox";
 constexpr const char* kAboutClass = "DranwickAbout";
+constexpr const char* kTreeText = "TreeView1";
+constexpr const char* kProductTitle = "Dranwick";
+// The pages' and information views' lists; one view is a plain list box.
+constexpr const char* kListClasses[] = {WC_LISTVIEWA, "ListBox"};
 constexpr DWORD kLookTimeoutMs = 5000;
 
 std::string Percent(double share) {
@@ -116,6 +120,54 @@ Dranwick::~Dranwick() {
 
 HWND Dranwick::Button(const char* name) const {
   return panel_ ? FindWindowExA(panel_, nullptr, kButtonClass, name) : nullptr;
+}
+
+HWND Dranwick::Tree() const {
+  return panel_ ? FindWindowExA(panel_, nullptr, WC_TREEVIEWA, kTreeText) : nullptr;
+}
+
+HWND Dranwick::List(const char* name) const {
+  if (!panel_) return nullptr;
+  for (const char* listClass : kListClasses)
+    if (HWND list = FindWindowExA(panel_, nullptr, listClass, name)) return list;
+  return nullptr;
+}
+
+std::vector<std::string> Dranwick::ShownLists() const {
+  std::vector<std::string> names;
+  for (const char* listClass : kListClasses)
+    for (HWND list : Descendants(panel_, listClass))
+      if (IsWindowVisible(list)) names.push_back(TextOf(list));
+  return names;
+}
+
+bool Dranwick::ClickTreeNode(const std::vector<const char*>& path) const {
+  HWND tree = Tree();
+  HTREEITEM node = TreeItem(tree, path);
+  const std::optional<POINT> label = TreeLabelPoint(tree, node);
+  if (!label) return false;
+  ClickAt(ClientToScreenPoint(tree, label->x, label->y));
+  // The tree selects the node after it has told the program of the click.
+  return WaitUntil([&] { return TreeSelection(tree) == node; }, 5000) && RoundTrip(tree);
+}
+
+bool Dranwick::ClickTreeButton(const std::vector<const char*>& path) const {
+  HWND tree = Tree();
+  HTREEITEM node = TreeItem(tree, path);
+  const std::optional<POINT> button = TreeButtonPoint(tree, node);
+  if (!button) return false;
+  const bool expanded = TreeExpanded(tree, node);
+  ClickAt(ClientToScreenPoint(tree, button->x, button->y));
+  return WaitUntil([&] { return TreeExpanded(tree, node) != expanded; }, 5000) && RoundTrip(tree);
+}
+
+std::optional<Dranwick::Notice> Dranwick::Apply() const {
+  ClickButton("cmdApply");
+  const auto box = WaitForMessageBox(kProductTitle);
+  if (!box) return std::nullopt;
+  Notice notice{box->Message(), box->ShowsWarningIcon()};
+  if (!box->Press("OK")) return std::nullopt;
+  return notice;
 }
 
 RECT Dranwick::FormArea(int left, int top, int right, int bottom) const {

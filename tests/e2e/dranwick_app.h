@@ -41,6 +41,16 @@ class Dranwick {
   HWND Panel() const { return panel_; }
   // A picture button of the panel: "cmdTheme", "cmdHelp", "cmdClose", "cmdApply".
   HWND Button(const char* name) const;
+  HWND Tree() const;
+  // A list of the panel by name: a page's ("LstHome(1)") or an information
+  // view's ("LstProcesses"); null until it has been built.
+  HWND List(const char* name) const;
+  // The names of the panel's lists that show now.
+  std::vector<std::string> ShownLists() const;
+  // Where a child of the panel lies, in the panel's client pixels.
+  RECT InPanel(HWND child) const { return RectIn(panel_, child); }
+  // The window of the program that has the keyboard focus.
+  HWND Focus() const { return FocusOf(form_); }
 
   // Places in screen pixels, from client pixels of the form or of the panel.
   POINT FormPoint(int x, int y) const { return ClientToScreenPoint(form_, x, y); }
@@ -61,6 +71,18 @@ class Dranwick {
   void ClickCloseSpot() const { ClickAt(FormPoint(836, 12)); }
   void ClickMinimizeSpot() const { ClickAt(FormPoint(804, 12)); }
   void ClickButton(const char* name) const { ClickAt(CentreOf(Button(name))); }
+  // Clicks a tree node's label, or its +/- button, found by the path of texts
+  // to it, and waits until the tree has selected, or expanded or collapsed,
+  // the node; false when the node does not show or nothing changed.
+  bool ClickTreeNode(const std::vector<const char*>& path) const;
+  bool ClickTreeButton(const std::vector<const char*>& path) const;
+  // Clicks Apply and presses OK in the message titled "Dranwick" that follows;
+  // none when no such message showed.
+  struct Notice {
+    std::string text;
+    bool warning;
+  };
+  std::optional<Notice> Apply() const;
   // What the shell sends when the tray icon is used.
   void PostTrayCallback(UINT mouseMessage) const;
 

@@ -5,6 +5,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,119 @@ namespace {
 constexpr const char* kExitQuestion = "Are you sure you want to exit?";
 constexpr const char* kApplyNotice = "Please logoff or restart PC to take effect.";
 constexpr const char* kTrayTip = "Dranwick";
+constexpr const char* kSoundKey = "Control Panel\\Sound";
+
+// The page area in the panel's client pixels: 2945 and 1075 twips from its
+// corner, 6855 twips high, as wide as the form less 3005 twips.
+constexpr RECT kPageArea{196, 72, 196 + 659, 72 + 457};
+constexpr LONG kPagePlay = 1;  // pixels either way, for rounding twips
+
+constexpr const char* kEnvironmentKey =
+    "SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
+
+// The Hardware page (LstHome(0)) row by row: the value each tweak reads, and
+// what its on and off lists store there.
+struct HardwareRow {
+  const char* caption;
+  RegistryValue value;
+  ValueData on, off;
+};
+
+const std::vector<HardwareRow>& HardwareRows() {
+  static const std::vector<HardwareRow> rows{
+      {"Disable Universal Plug and Play Services",
+       {HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Services\\upnphost", "Start"},
+       Dword(4),
+       Dword(3)},
+      {"Show Detailed Information in Device Manager",
+       {HKEY_LOCAL_MACHINE, kEnvironmentKey, "DEVMGR_SHOW_DETAILS"},
+       Text("1"),
+       Text("0")},
+      {"Remove the Eject Option from the Start Menu ",
+       {HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\IDConfigDB\\CurrentDockInfo",
+        "EjectableDocks"},
+       Dword(0),
+       Dword(1)},
+      {"Show All Hidden Devices in Device Manager",
+       {HKEY_LOCAL_MACHINE, kEnvironmentKey, "DEVMGR_SHOW_NONPRESENT_DEVICES"},
+       Text("1"),
+       Text("0")},
+      {"Disable PC Card Removal Warnings",
+       {HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\SysTray",
+        "PCMCIAFlags"},
+       Dword(0),
+       Dword(1)},
+      {"Disable PC Speaker Beeping on Errors",
+       {HKEY_CURRENT_USER, kSoundKey, "Beep"},
+       Text("No"),
+       Text("yes")},
+      {"Power the Computer Off After Shutdown",
+       {HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon",
+        "PowerdownAfterShutdown"},
+       Text("1"),
+       Text("0")},
+  };
+  return rows;
+}
+
+// Keeps every value of the Hardware page for one scope and starts each at its off data.
+void StartHardwareOff(ScopedValues& kept) {
+  for (const HardwareRow& row : HardwareRows()) kept.Set(row.value, row.off);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return "{" + text + "}";
+}
+
+std::string Describe(const RECT& r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%ld, %ld) %ld x %ld", r.left, r.top, r.right - r.left,
+                r.bottom - r.top);
+  return text;
+}
+
+// Waits until `name` is the only list of the panel that shows, then checks
+// that it fills the page area.
+::testing::AssertionResult ShowsAlone(const Dranwick& app, const char* name) {
+  std::vector<std::string> shown;
+  if (!WaitUntil([&] { return (shown = app.ShownLists()) == std::vector<std::string>{name}; },
+                 5000))
+    return ::testing::AssertionFailure() << "shows " << Joined(shown) << ", expected " << name;
+  HWND list = app.List(name);
+  const RECT place = app.InPanel(list);
+  const bool placed = std::abs(place.left - kPageArea.left) <= kPagePlay &&
+                      std::abs(place.top - kPageArea.top) <= kPagePlay &&
+                      std::abs(place.right - kPageArea.right) <= kPagePlay &&
+                      std::abs(place.bottom - kPageArea.bottom) <= kPagePlay;
+  if (!placed)
+    return ::testing::AssertionFailure()
+           << name << " lies at " << Describe(place) << ", expected " << Describe(kPageArea);
+  return ::testing::AssertionSuccess();
+}
+
+// Whether the list `name` has the keyboard focus.
+::testing::AssertionResult HasFocus(const Dranwick& app, const char* name) {
+  HWND focus = app.Focus();
+  if (focus == app.List(name)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "the focus is on " << ClassOf(focus) << " \"" << TextOf(focus) << "\", not on " << name;
+}
+
+// The Hardware page's list, once it holds the page's rows.
+HWND HardwarePage(const Dranwick& app) {
+  HWND list = app.List("LstHome(0)");
+  return ListCount(list) == static_cast<int>(HardwareRows().size()) ? list : nullptr;
+}
+
+// Sets the tick of every row of a page list from outside.
+::testing::AssertionResult TickAll(HWND list, bool ticked) {
+  for (int item = 0; item < ListCount(list); ++item)
+    if (!SetListTicked(list, item, ticked) || ListTicked(list, item) != ticked)
+      return ::testing::AssertionFailure() << "row " << item + 1 << " did not take the tick";
+  return ::testing::AssertionSuccess();
+}
 
 bool TrayHasIcon() {
   const std::vector<std::string> tips = TrayIconTips();
@@ -247,16 +364,166 @@ TEST_F(DranwickE2E, AboutBoxShowsOwnerAndStaysSingle) {
   EXPECT_TRUE(StillRunsAndShows(app));
 }
 
-TEST_F(DranwickE2E, ApplyTellsToRestart) {
+TEST_F(DranwickE2E, TreeShowsOnePageOrViewAtATimeInThePageArea) {
   Dranwick app;
   ASSERT_TRUE(app.Ready());
+  HWND tree = app.Tree();
+  ASSERT_NE(tree, nullptr);
+  HTREEITEM hardware = TreeItem(tree, {"Home", "Hardware"});
+  ASSERT_NE(hardware, nullptr);
+  ASSERT_FALSE(TreeExpanded(tree, hardware));
+  ASSERT_TRUE(app.ClickTreeButton({"Home", "Hardware"}));
+  EXPECT_TRUE(TreeExpanded(tree, hardware));
 
-  app.ClickButton("cmdApply");
-  const auto box = app.WaitForMessageBox("Dranwick");
-  ASSERT_TRUE(box) << "no message after Apply";
-  EXPECT_EQ(box->Message(), kApplyNotice);
-  ASSERT_TRUE(box->Press("OK"));
+  struct Step {
+    std::vector<const char*> node;  // clicked; none: the key is pressed instead
+    WORD key;
+    const char* list;  // what shows afterwards
+  };
+  const Step steps[] = {
+      {{"Home", "Hardware", "Disk Drives"}, 0, "LstHome(1)"},
+      {{"Home"}, 0, "LstHome(1)"},    // the root shows nothing of its own
+      {{}, VK_DOWN, "LstWndows(0)"},  // the tree has the focus: the next node, "Windows"
+      {{"System Information", "Running Processes"}, 0, "LstProcesses"},
+      {{"System Information", "System Information"}, 0, "LstSysIn"},
+      {{"Home", "Hardware", "Disk Drives"}, 0, "LstHome(1)"},
+      {{"System Information"}, 0, "LstSysIn"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.node.empty() ? "a key" : step.node.back());
+    if (step.node.empty()) {
+      ASSERT_EQ(FocusOf(tree), tree);
+      PressKeys({step.key});
+    } else {
+      ASSERT_TRUE(app.ClickTreeNode(step.node));
+    }
+    EXPECT_TRUE(ShowsAlone(app, step.list));
+    if (step.node.empty()) {
+      EXPECT_TRUE(HasFocus(app, step.list));
+    }
+  }
+
+  const std::vector<std::string> diskDrives{
+      "Convert an IEEE 1394 Device to a Dynamic Disk Drive",
+      "Enable 48-bit LBA Support for Large Hard Drives",
+      "Enable UDMA66 Mode on Intel Chipsets",
+      "Control the CD-ROM Autorun Function",
+      "Configure Protected-Mode Hard Disk Interrupt Handling ",
+      "Hard Disk Free Space Warning",
+      "Disable CD Burning"};
+  EXPECT_EQ(ListColumn(app.List("LstHome(1)")), diskDrives);
+  const std::vector<std::string> processes = ListColumn(app.List("LstProcesses"));
+  EXPECT_TRUE(std::any_of(processes.begin(), processes.end(), [](const std::string& name) {
+    return name.find("Dranwick.exe") != std::string::npos;
+  })) << Joined(processes);
+}
+
+TEST_F(DranwickE2E, NodeClickGivesTheShownListTheFocus) {
+  Dranwick app;
+  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.ClickTreeButton({"Home", "Hardware"}));
+  ASSERT_TRUE(app.ClickTreeNode({"Home", "Hardware", "Disk Drives"}));
+  ASSERT_TRUE(ShowsAlone(app, "LstHome(1)"));
+  EXPECT_TRUE(HasFocus(app, "LstHome(1)"));
+  ASSERT_TRUE(app.ClickTreeNode({"System Information", "Running Processes"}));
+  ASSERT_TRUE(ShowsAlone(app, "LstProcesses"));
+  EXPECT_TRUE(HasFocus(app, "LstProcesses"));
+}
+
+TEST_F(DranwickE2E, StartUpTicksFollowTheRegistry) {
+  struct Seed {
+    std::optional<ValueData> data;  // none: the value is missing
+    bool ticked;
+  };
+  const Seed seeds[] = {
+      {Dword(4), true},       // row 1: its on data
+      {Text("1"), true},      // row 2
+      {Dword(1), false},      // row 3: its off data
+      {std::nullopt, false},  // row 4: a missing text reads as empty
+      {std::nullopt, true},   // row 5: a missing number reads as 0, its on data
+      {Text("no"), false},    // row 6: "No" turns it on; texts are matched exactly
+      {Text("1"), true},      // row 7
+  };
+  ASSERT_EQ(std::size(seeds), HardwareRows().size());
+  ScopedValues kept;
+  for (std::size_t row = 0; row < HardwareRows().size(); ++row)
+    kept.Set(HardwareRows()[row].value, seeds[row].data);
+
+  Dranwick app;
+  ASSERT_TRUE(app.Ready());
+  HWND list = HardwarePage(app);
+  ASSERT_NE(list, nullptr);
+  for (std::size_t row = 0; row < HardwareRows().size(); ++row) {
+    const int item = ListItemOf(list, static_cast<LPARAM>(row));
+    ASSERT_GE(item, 0) << "row " << row + 1;
+    EXPECT_EQ(ListTicked(list, item), seeds[row].ticked)
+        << "row " << row + 1 << ", " << Describe(seeds[row].data);
+  }
+}
+
+TEST_F(DranwickE2E, ApplyWritesEveryRowOfTheShownPageOnAndOff) {
+  ScopedValues kept;
+  StartHardwareOff(kept);
+  Dranwick app;
+  ASSERT_TRUE(app.Ready());
+  HWND list = HardwarePage(app);
+  ASSERT_NE(list, nullptr);
+
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "every row ticked" : "no row ticked");
+    ASSERT_TRUE(TickAll(list, on));
+    const auto notice = app.Apply();
+    ASSERT_TRUE(notice) << "no message after Apply";
+    EXPECT_EQ(notice->text, kApplyNotice);
+    EXPECT_FALSE(notice->warning);
+    for (const HardwareRow& row : HardwareRows())
+      EXPECT_EQ(Describe(ReadValue(row.value)), Describe(on ? row.on : row.off))
+          << Describe(row.value);
+  }
   EXPECT_TRUE(StillRunsAndShows(app));
+}
+
+TEST_F(DranwickE2E, ApplyWithAnInformationViewWritesNothing) {
+  // Row 1 reads off: Apply on the Hardware page would store 3.
+  const RegistryValue start = HardwareRows()[0].value;
+  ScopedValue kept(start, Dword(7));
+  Dranwick app;
+  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.ClickTreeNode({"System Information", "Running Processes"}));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return app.ShownLists() == std::vector<std::string>{"LstProcesses"}; }, 5000));
+
+  const auto notice = app.Apply();
+  ASSERT_TRUE(notice) << "no message titled Dranwick after Apply";
+  EXPECT_EQ(notice->text, kApplyNotice);
+  EXPECT_FALSE(notice->warning);
+  EXPECT_EQ(Describe(ReadValue(start)), Describe(Dword(7)));
+}
+
+TEST_F(DranwickE2E, ApplyNamesTheRowWhoseWriteWasRefusedAndWritesTheOthers) {
+  constexpr std::size_t kBeepRow = 5;
+  ScopedValues kept;
+  StartHardwareOff(kept);
+  const ScopedReadOnlyKey readOnly(HKEY_CURRENT_USER, kSoundKey);
+  ASSERT_TRUE(readOnly.Done());
+  Dranwick app;
+  ASSERT_TRUE(app.Ready());
+  HWND list = HardwarePage(app);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(TickAll(list, true));
+
+  const auto notice = app.Apply();
+  ASSERT_TRUE(notice) << "no message titled Dranwick after Apply";
+  EXPECT_TRUE(notice->warning);
+  EXPECT_NE(notice->text.find("administrator rights"), std::string::npos) << notice->text;
+  for (std::size_t r = 0; r < HardwareRows().size(); ++r) {
+    const HardwareRow& row = HardwareRows()[r];
+    const bool refused = r == kBeepRow;
+    EXPECT_EQ(notice->text.find(row.caption) != std::string::npos, refused)
+        << "row " << r + 1 << " in: " << notice->text;
+    EXPECT_EQ(Describe(ReadValue(row.value)), Describe(refused ? row.off : row.on))
+        << Describe(row.value);
+  }
 }
 
 TEST_F(DranwickE2E, Screenshots) {

@@ -1,6 +1,7 @@
 #include "e2e/e2e_support.h"
 
 #include <commctrl.h>
+#include <sddl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -193,6 +194,229 @@ bool RoundTrip(HWND window) {
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) != 0;
 }
 
+LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                           &result))
+    return 0;
+  return static_cast<LRESULT>(result);
+}
+
+std::vector<HWND> Descendants(HWND parent, const char* windowClass) {
+  struct Search {
+    const char* windowClass;
+    std::vector<HWND> found;
+  } search{windowClass, {}};
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM context) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(context);
+        if (ClassOf(child) == s.windowClass) s.found.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+RECT RectIn(HWND ancestor, HWND window) {
+  RECT rect = ScreenRect(window);
+  MapWindowPoints(nullptr, ancestor, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+// --- Controls of another process --------------------------------------------------
+
+RemoteMemory::RemoteMemory(HWND window, std::size_t bytes) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  process_ =
+      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process_) return;
+  address_ = static_cast<char*>(
+      VirtualAllocEx(process_, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+}
+
+RemoteMemory::~RemoteMemory() {
+  if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+  if (process_) CloseHandle(process_);
+}
+
+LPARAM RemoteMemory::At(std::size_t offset) const {
+  return reinterpret_cast<LPARAM>(address_ + offset);
+}
+
+bool RemoteMemory::Write(const void* data, std::size_t bytes, std::size_t offset) const {
+  return address_ && WriteProcessMemory(process_, address_ + offset, data, bytes, nullptr);
+}
+
+bool RemoteMemory::Read(void* data, std::size_t bytes, std::size_t offset) const {
+  return address_ && ReadProcessMemory(process_, address_ + offset, data, bytes, nullptr);
+}
+
+namespace {
+
+constexpr std::size_t kTextBytes = 1024;
+
+// A text the owner of `window` copies into a buffer that `message` points to
+// inside `record` (a structure of that process written first).
+template <typename Record>
+std::string AskForText(HWND window, UINT message, WPARAM wParam, Record record,
+                       char* Record::*buffer, int Record::*bufferSize) {
+  RemoteMemory memory(window, sizeof(Record) + kTextBytes);
+  record.*buffer = memory.Pointer<char>(sizeof(Record));
+  record.*bufferSize = static_cast<int>(kTextBytes);
+  char text[kTextBytes] = {};
+  if (!memory.Write(&record, sizeof record) || !memory.Write(text, sizeof text, sizeof(Record)))
+    return {};
+  Ask(window, message, wParam, memory.At());
+  if (!memory.Read(text, sizeof text - 1, sizeof(Record))) return {};
+  return text;
+}
+
+}  // namespace
+
+int ListCount(HWND list) { return static_cast<int>(Ask(list, LVM_GETITEMCOUNT)); }
+
+std::string ListText(HWND list, int item, int column) {
+  LVITEMA record{};
+  record.iSubItem = column;
+  return AskForText(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(item), record, &LVITEMA::pszText,
+                    &LVITEMA::cchTextMax);
+}
+
+std::vector<std::string> ListColumn(HWND list, int column) {
+  std::vector<std::string> texts;
+  const int count = ListCount(list);
+  for (int item = 0; item < count; ++item) texts.push_back(ListText(list, item, column));
+  return texts;
+}
+
+LPARAM ListParam(HWND list, int item) {
+  LVITEMA record{};
+  record.mask = LVIF_PARAM;
+  record.iItem = item;
+  record.lParam = -1;
+  RemoteMemory memory(list, sizeof record);
+  if (!memory.Write(&record, sizeof record) || !Ask(list, LVM_GETITEMA, 0, memory.At()) ||
+      !memory.Read(&record, sizeof record))
+    return -1;
+  return record.lParam;
+}
+
+int ListItemOf(HWND list, LPARAM param) {
+  const int count = ListCount(list);
+  for (int item = 0; item < count; ++item)
+    if (ListParam(list, item) == param) return item;
+  return -1;
+}
+
+bool ListTicked(HWND list, int item) {
+  const auto state = static_cast<UINT>(
+      Ask(list, LVM_GETITEMSTATE, static_cast<WPARAM>(item), LVIS_STATEIMAGEMASK));
+  return (state & LVIS_STATEIMAGEMASK) >> 12 == 2;
+}
+
+bool SetListTicked(HWND list, int item, bool ticked) {
+  LVITEMA record{};
+  record.stateMask = LVIS_STATEIMAGEMASK;
+  record.state = INDEXTOSTATEIMAGEMASK(ticked ? 2u : 1u);
+  RemoteMemory memory(list, sizeof record);
+  return memory.Write(&record, sizeof record) &&
+         Ask(list, LVM_SETITEMSTATE, static_cast<WPARAM>(item), memory.At()) != 0;
+}
+
+std::string TreeText(HWND tree, HTREEITEM item) {
+  TVITEMA record{};
+  record.mask = TVIF_TEXT;
+  record.hItem = item;
+  return AskForText(tree, TVM_GETITEMA, 0, record, &TVITEMA::pszText, &TVITEMA::cchTextMax);
+}
+
+HTREEITEM TreeItem(HWND tree, const std::vector<const char*>& path) {
+  HTREEITEM parent = nullptr;
+  for (const char* text : path) {
+    auto item = reinterpret_cast<HTREEITEM>(Ask(
+        tree, TVM_GETNEXTITEM, parent ? TVGN_CHILD : TVGN_ROOT, reinterpret_cast<LPARAM>(parent)));
+    while (item && TreeText(tree, item) != text)
+      item = reinterpret_cast<HTREEITEM>(
+          Ask(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)));
+    if (!item) return nullptr;
+    parent = item;
+  }
+  return parent;
+}
+
+bool TreeExpanded(HWND tree, HTREEITEM item) {
+  return (Ask(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
+          TVIS_EXPANDED) != 0;
+}
+
+HTREEITEM TreeSelection(HWND tree) {
+  return reinterpret_cast<HTREEITEM>(Ask(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+}
+
+namespace {
+
+// The item's line, or only its label, in the tree's client area; none while it does not show.
+std::optional<RECT> TreeItemRect(HWND tree, HTREEITEM item, bool labelOnly) {
+  RECT rect{};
+  static_assert(sizeof rect >= sizeof item);
+  std::memcpy(&rect, &item, sizeof item);  // the message takes the item in the rectangle
+  RemoteMemory memory(tree, sizeof rect);
+  if (!memory.Write(&rect, sizeof rect) ||
+      !Ask(tree, TVM_GETITEMRECT, labelOnly ? TRUE : FALSE, memory.At()) ||
+      !memory.Read(&rect, sizeof rect))
+    return std::nullopt;
+  RECT client{};
+  GetClientRect(tree, &client);
+  if (rect.bottom <= 0 || rect.top >= client.bottom) return std::nullopt;
+  return rect;
+}
+
+UINT TreeHitFlags(HWND tree, POINT client, HTREEITEM& item) {
+  TVHITTESTINFO record{};
+  record.pt = client;
+  RemoteMemory memory(tree, sizeof record);
+  if (!memory.Write(&record, sizeof record)) return 0;
+  item = reinterpret_cast<HTREEITEM>(Ask(tree, TVM_HITTEST, 0, memory.At()));
+  if (!memory.Read(&record, sizeof record)) return 0;
+  return record.flags;
+}
+
+}  // namespace
+
+std::optional<POINT> TreeLabelPoint(HWND tree, HTREEITEM item) {
+  const std::optional<RECT> label = TreeItemRect(tree, item, true);
+  if (!label) return std::nullopt;
+  return POINT{(label->left + label->right) / 2, (label->top + label->bottom) / 2};
+}
+
+std::optional<POINT> TreeButtonPoint(HWND tree, HTREEITEM item) {
+  const std::optional<RECT> label = TreeItemRect(tree, item, true);
+  if (!label) return std::nullopt;
+  // The button lies left of the label: find its run of pixels on the line's middle.
+  const LONG y = (label->top + label->bottom) / 2;
+  LONG first = -1, last = -1;
+  for (LONG x = 0; x < label->left; ++x) {
+    HTREEITEM hit = nullptr;
+    if ((TreeHitFlags(tree, {x, y}, hit) & TVHT_ONITEMBUTTON) && hit == item) {
+      if (first < 0) first = x;
+      last = x;
+    } else if (first >= 0) {
+      break;
+    }
+  }
+  if (first < 0) return std::nullopt;
+  return POINT{(first + last) / 2, y};
+}
+
 // --- Input ------------------------------------------------------------------------
 
 namespace {
@@ -297,6 +521,27 @@ bool MessageBoxWindow::Press(const char* caption) const {
   return WaitUntil([this] { return !IsWindow(window_); }, 5000);
 }
 
+bool MessageBoxWindow::ShowsWarningIcon() const {
+  HWND icon = nullptr;
+  for (HWND child : Descendants(window_, "Static"))
+    if ((static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE)) & SS_TYPEMASK) == SS_ICON)
+      icon = child;
+  if (!icon) return false;
+  // Wine's signs: the warning an orange triangle, the others blue.
+  const auto isBlue = [](Rgb c) { return c.b >= 140 && c.b >= c.r + 60; };
+  const RECT area = ScreenRect(icon);
+  constexpr double kEnough = 0.10;
+  double orange = 0;
+  WaitUntil(  // painted a moment after the box shows
+      [&] {
+        const ScreenCapture shot(area);
+        orange = shot.Share(area, IsOrange);
+        return orange >= kEnough || shot.Share(area, isBlue) >= kEnough;
+      },
+      2000);
+  return orange >= kEnough;
+}
+
 std::optional<MessageBoxWindow> WaitForMessageBox(DWORD processId, const char* title,
                                                   DWORD timeoutMs) {
   HWND box = nullptr;
@@ -312,7 +557,155 @@ namespace {
 
 constexpr REGSAM kView = KEY_WOW64_64KEY;
 
+bool KeyExists(HKEY root, const std::string& keyPath) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(root, keyPath.c_str(), 0, KEY_READ | kView, &key) != ERROR_SUCCESS)
+    return false;
+  RegCloseKey(key);
+  return true;
+}
+
+const char* RootName(HKEY root) {
+  if (root == HKEY_LOCAL_MACHINE) return "HKLM";
+  if (root == HKEY_CURRENT_USER) return "HKCU";
+  return "HK?";
+}
+
 }  // namespace
+
+std::string Describe(const RegistryValue& value) {
+  return std::string(RootName(value.root)) + "\\" + value.keyPath + " \"" + value.name + "\"";
+}
+
+ValueData Dword(DWORD number) {
+  ValueData data{REG_DWORD, std::vector<BYTE>(sizeof number)};
+  std::memcpy(data.bytes.data(), &number, sizeof number);
+  return data;
+}
+
+ValueData Text(const std::string& text) {
+  ValueData data{REG_SZ, std::vector<BYTE>(text.begin(), text.end())};
+  data.bytes.push_back(0);
+  return data;
+}
+
+std::string Describe(const std::optional<ValueData>& data) {
+  if (!data) return "<missing>";
+  if (data->type == REG_DWORD && data->bytes.size() == sizeof(DWORD)) {
+    DWORD number = 0;
+    std::memcpy(&number, data->bytes.data(), sizeof number);
+    return "REG_DWORD " + std::to_string(number);
+  }
+  std::string text = data->type == REG_SZ ? "REG_SZ" : "type " + std::to_string(data->type);
+  for (const BYTE byte : data->bytes) {
+    char shown[8];
+    if (byte >= 0x20 && byte < 0x7F)
+      std::snprintf(shown, sizeof shown, " '%c'", byte);
+    else
+      std::snprintf(shown, sizeof shown, " %02X", byte);
+    text += shown;
+  }
+  return text;
+}
+
+std::optional<ValueData> ReadValue(const RegistryValue& value) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(value.root, value.keyPath, 0, KEY_QUERY_VALUE | kView, &key) != ERROR_SUCCESS)
+    return std::nullopt;
+  ValueData data;
+  DWORD size = 0;
+  LSTATUS status = RegQueryValueExA(key, value.name, nullptr, &data.type, nullptr, &size);
+  if (status == ERROR_SUCCESS) {
+    data.bytes.resize(size);
+    status = RegQueryValueExA(key, value.name, nullptr, &data.type, data.bytes.data(), &size);
+    data.bytes.resize(size);
+  }
+  RegCloseKey(key);
+  if (status != ERROR_SUCCESS) return std::nullopt;
+  return data;
+}
+
+bool WriteValue(const RegistryValue& value, const ValueData& data) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(value.root, value.keyPath, 0, nullptr, 0, KEY_SET_VALUE | kView, nullptr,
+                      &key, nullptr) != ERROR_SUCCESS)
+    return false;
+  const LSTATUS status = RegSetValueExA(key, value.name, 0, data.type, data.bytes.data(),
+                                        static_cast<DWORD>(data.bytes.size()));
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS;
+}
+
+bool DeleteValue(const RegistryValue& value) {
+  HKEY key = nullptr;
+  const LSTATUS opened = RegOpenKeyExA(value.root, value.keyPath, 0, KEY_SET_VALUE | kView, &key);
+  if (opened == ERROR_FILE_NOT_FOUND) return true;
+  if (opened != ERROR_SUCCESS) return false;
+  const LSTATUS status = RegDeleteValueA(key, value.name);
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+}
+
+ScopedValue::ScopedValue(const RegistryValue& value) : value_(value), saved_(ReadValue(value)) {
+  const std::string path = value.keyPath;
+  for (std::size_t end = 0; end != std::string::npos;) {
+    end = path.find('\\', end + 1);
+    const std::string part = path.substr(0, end);
+    if (!KeyExists(value.root, part)) {
+      firstNewKey_ = part;
+      break;
+    }
+  }
+}
+
+ScopedValue::ScopedValue(const RegistryValue& value, const std::optional<ValueData>& data)
+    : ScopedValue(value) {
+  if (data)
+    WriteValue(value, *data);
+  else
+    DeleteValue(value);
+}
+
+ScopedValue::~ScopedValue() {
+  if (!firstNewKey_.empty()) {
+    RegDeleteTreeA(value_.root, firstNewKey_.c_str());
+  } else if (saved_) {
+    WriteValue(value_, *saved_);
+  } else {
+    DeleteValue(value_);
+  }
+}
+
+ScopedValues::~ScopedValues() {
+  while (!values_.empty()) values_.pop_back();
+}
+
+void ScopedValues::Set(const RegistryValue& value, const std::optional<ValueData>& data) {
+  values_.push_back(std::make_unique<ScopedValue>(value, data));
+}
+
+namespace {
+
+bool SetAccessList(HKEY root, const char* keyPath, const char* sddl) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(root, keyPath, 0, WRITE_DAC | kView, &key) != ERROR_SUCCESS) return false;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  const bool done = ConvertStringSecurityDescriptorToSecurityDescriptorA(sddl, SDDL_REVISION_1,
+                                                                         &descriptor, nullptr) &&
+                    RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS;
+  LocalFree(descriptor);
+  RegCloseKey(key);
+  return done;
+}
+
+}  // namespace
+
+ScopedReadOnlyKey::ScopedReadOnlyKey(HKEY root, const char* keyPath)
+    : root_(root), keyPath_(keyPath), done_(SetAccessList(root, keyPath, "D:P(A;;KR;;;WD)")) {}
+
+ScopedReadOnlyKey::~ScopedReadOnlyKey() {
+  if (done_) SetAccessList(root_, keyPath_, "D:P(A;;KA;;;WD)");
+}
 
 bool DeleteTree(const char* keyPath) {
   const LSTATUS status = RegDeleteTreeA(HKEY_LOCAL_MACHINE, keyPath);
@@ -328,56 +721,18 @@ bool CreateKey(const char* keyPath) {
   return true;
 }
 
-bool KeyExists(const char* keyPath) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyPath, 0, KEY_READ | kView, &key) != ERROR_SUCCESS)
-    return false;
-  RegCloseKey(key);
-  return true;
-}
+bool KeyExists(const char* keyPath) { return KeyExists(HKEY_LOCAL_MACHINE, keyPath); }
 
 bool SetString(const char* keyPath, const char* valueName, const std::string& data) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath, 0, nullptr, 0, KEY_SET_VALUE | kView, nullptr,
-                      &key, nullptr) != ERROR_SUCCESS)
-    return false;
-  const LSTATUS status =
-      RegSetValueExA(key, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                     static_cast<DWORD>(data.size() + 1));
-  RegCloseKey(key);
-  return status == ERROR_SUCCESS;
+  return WriteValue({HKEY_LOCAL_MACHINE, keyPath, valueName}, Text(data));
 }
 
 std::optional<std::string> GetString(const char* keyPath, const char* valueName) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyPath, 0, KEY_QUERY_VALUE | kView, &key) != ERROR_SUCCESS)
-    return std::nullopt;
-  char data[1024] = {};
-  DWORD size = sizeof data - 1;
-  DWORD type = 0;
-  const LSTATUS status =
-      RegQueryValueExA(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
-  RegCloseKey(key);
-  if (status != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
-  return std::string(data);  // up to the first NUL: Wine may store one more
-}
-
-ScopedString::ScopedString(const char* keyPath, const char* valueName, const std::string& data)
-    : keyPath_(keyPath), valueName_(valueName), saved_(GetString(keyPath, valueName)) {
-  SetString(keyPath, valueName, data);
-}
-
-ScopedString::~ScopedString() {
-  if (saved_) {
-    SetString(keyPath_, valueName_, *saved_);
-    return;
-  }
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyPath_, 0, KEY_SET_VALUE | kView, &key) ==
-      ERROR_SUCCESS) {
-    RegDeleteValueA(key, valueName_);
-    RegCloseKey(key);
-  }
+  const std::optional<ValueData> data = ReadValue({HKEY_LOCAL_MACHINE, keyPath, valueName});
+  if (!data || data->type != REG_SZ) return std::nullopt;
+  // Up to the first NUL: Wine may store one more.
+  const auto nul = std::find(data->bytes.begin(), data->bytes.end(), BYTE{0});
+  return std::string(data->bytes.begin(), nul);
 }
 
 // --- Colours ----------------------------------------------------------------------
@@ -536,52 +891,19 @@ namespace {
 constexpr const char* kTrayClass = "__winex11_standalone_tray";
 constexpr const char* kTrayIconClass = "__winex11_tray_icon";
 
-std::vector<HWND> ChildrenOfClass(HWND parent, const char* windowClass) {
-  struct Search {
-    const char* windowClass;
-    std::vector<HWND> found;
-  } search{windowClass, {}};
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM context) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(context);
-        if (ClassOf(child) == s.windowClass) s.found.push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 // The tip that `tooltip` (a window of another process) holds for the tool `icon`.
 std::string ToolTipText(HWND tooltip, HWND icon) {
-  DWORD processId = 0;
-  GetWindowThreadProcessId(tooltip, &processId);
-  HANDLE process =
-      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!process) return {};
-  constexpr std::size_t kTextBytes = 256;
-  std::string tip;
-  void* remote = VirtualAllocEx(process, nullptr, sizeof(TOOLINFOA) + kTextBytes,
-                                MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-  if (remote) {
-    char* remoteText = static_cast<char*>(remote) + sizeof(TOOLINFOA);
-    TOOLINFOA tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = icon;
-    tool.uId = reinterpret_cast<UINT_PTR>(icon);
-    tool.lpszText = remoteText;
-    char text[kTextBytes] = {};
-    DWORD_PTR result = 0;
-    if (WriteProcessMemory(process, remote, &tool, sizeof tool, nullptr) &&
-        WriteProcessMemory(process, remoteText, text, sizeof text, nullptr) &&
-        SendMessageTimeoutA(tooltip, TTM_GETTEXTA, kTextBytes, reinterpret_cast<LPARAM>(remote),
-                            SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) &&
-        ReadProcessMemory(process, remoteText, text, sizeof text - 1, nullptr))
-      tip = text;
-    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  }
-  CloseHandle(process);
-  return tip;
+  TOOLINFOA tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = icon;
+  tool.uId = reinterpret_cast<UINT_PTR>(icon);
+  RemoteMemory memory(tooltip, sizeof tool + kTextBytes);
+  tool.lpszText = memory.Pointer<char>(sizeof tool);
+  char text[kTextBytes] = {};
+  if (!memory.Write(&tool, sizeof tool) || !memory.Write(text, sizeof text, sizeof tool)) return {};
+  Ask(tooltip, TTM_GETTEXTA, kTextBytes, memory.At());
+  if (!memory.Read(text, sizeof text - 1, sizeof tool)) return {};
+  return text;
 }
 
 struct TrayIcon {
@@ -597,7 +919,7 @@ std::vector<TrayIcon> TrayIcons() {
     std::vector<HWND> tooltips;
     for (HWND tip : TopWindows(trayProcess, TOOLTIPS_CLASSA, nullptr, false))
       if (GetWindow(tip, GW_OWNER) == tray) tooltips.push_back(tip);
-    for (HWND icon : ChildrenOfClass(tray, kTrayIconClass)) {
+    for (HWND icon : Descendants(tray, kTrayIconClass)) {
       TrayIcon entry{icon, {}};
       for (HWND tip : tooltips)
         if (!(entry.tip = ToolTipText(tip, icon)).empty()) break;

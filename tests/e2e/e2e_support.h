@@ -1,14 +1,19 @@
 // What the end-to-end tests drive the real Dranwick.exe with: its process,
-// its windows found by class and text, real mouse and keyboard input, message
-// boxes, the registry of the same Wine prefix, the colours on the screen and
-// the icons of the notification area.
+// its windows found by class and text, its list and tree views read and set
+// from outside, real mouse and keyboard input, message boxes, the registry of
+// the same Wine prefix, the colours on the screen and the icons of the
+// notification area.
 #pragma once
 
 #include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +74,58 @@ POINT ClientToScreenPoint(HWND window, int x, int y);
 POINT CentreOf(HWND window);
 // Answers once the window's thread has handled the messages sent before this.
 bool RoundTrip(HWND window);
+// Sends a message and answers its result; 0 when the window does not answer in time.
+LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Descendants of `parent` of one class, at every level.
+std::vector<HWND> Descendants(HWND parent, const char* windowClass);
+// Where `window` lies in the client area of `ancestor`, in pixels.
+RECT RectIn(HWND ancestor, HWND window);
+// The window that has the keyboard focus in the thread of `window`; null when none.
+HWND FocusOf(HWND window);
+
+// --- Controls of another process --------------------------------------------------
+
+// Memory in the process that owns a window, for the messages that carry pointers.
+class RemoteMemory {
+ public:
+  RemoteMemory(HWND window, std::size_t bytes);
+  ~RemoteMemory();
+  RemoteMemory(const RemoteMemory&) = delete;
+  RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+  // The address `offset` bytes in, as the other process sees it, for a message parameter.
+  LPARAM At(std::size_t offset = 0) const;
+  template <typename T>
+  T* Pointer(std::size_t offset = 0) const {
+    return reinterpret_cast<T*>(At(offset));
+  }
+  bool Write(const void* data, std::size_t bytes, std::size_t offset = 0) const;
+  bool Read(void* data, std::size_t bytes, std::size_t offset = 0) const;
+
+ private:
+  HANDLE process_ = nullptr;
+  char* address_ = nullptr;
+};
+
+// List views: rows by position, the check box a state image (1 clear, 2 ticked).
+int ListCount(HWND list);
+std::string ListText(HWND list, int item, int column = 0);
+std::vector<std::string> ListColumn(HWND list, int column = 0);
+LPARAM ListParam(HWND list, int item);
+// The position of the row whose item data is `param`; -1 when none.
+int ListItemOf(HWND list, LPARAM param);
+bool ListTicked(HWND list, int item);
+// Sets the check box as LVM_SETITEMSTATE does, which the owner hears as LVN_ITEMCHANGED.
+bool SetListTicked(HWND list, int item, bool ticked);
+
+// Tree views: an item by the texts of its path from a root, {"Home", "Hardware"}.
+HTREEITEM TreeItem(HWND tree, const std::vector<const char*>& path);
+std::string TreeText(HWND tree, HTREEITEM item);
+bool TreeExpanded(HWND tree, HTREEITEM item);
+HTREEITEM TreeSelection(HWND tree);
+// Client points of an item's label and of its +/- button, while they show.
+std::optional<POINT> TreeLabelPoint(HWND tree, HTREEITEM item);
+std::optional<POINT> TreeButtonPoint(HWND tree, HTREEITEM item);
 
 // --- Input ------------------------------------------------------------------------
 
@@ -95,6 +152,8 @@ class MessageBoxWindow {
   std::string DefaultButton() const;
   // Presses the button with this caption ("&Yes", "&No", "OK"); answers once the box is gone.
   bool Press(const char* caption) const;
+  // Whether the box's icon is the warning sign.
+  bool ShowsWarningIcon() const;
 
  private:
   HWND window_;
@@ -103,26 +162,90 @@ class MessageBoxWindow {
 std::optional<MessageBoxWindow> WaitForMessageBox(DWORD processId, const char* title,
                                                   DWORD timeoutMs = 10000);
 
-// --- Registry (HKEY_LOCAL_MACHINE, 64-bit view like the program's) ----------------
+// --- Registry (the 64-bit view, like the program's) --------------------------------
 
+// One value: its root, key and name.
+struct RegistryValue {
+  HKEY root;
+  const char* keyPath;
+  const char* name;
+};
+std::string Describe(const RegistryValue& value);
+
+// A value's type and raw bytes as stored.
+struct ValueData {
+  DWORD type = REG_NONE;
+  std::vector<BYTE> bytes;
+};
+ValueData Dword(DWORD number);
+// REG_SZ with its terminating NUL.
+ValueData Text(const std::string& text);
+std::string Describe(const std::optional<ValueData>& data);
+
+std::optional<ValueData> ReadValue(const RegistryValue& value);
+// Creates the key when missing.
+bool WriteValue(const RegistryValue& value, const ValueData& data);
+bool DeleteValue(const RegistryValue& value);
+
+// Keeps a value as it was for one scope: saves it, sets `data` (or deletes the
+// value when none is given) and afterwards puts back what was there, removing
+// any keys on its path that did not exist before, whoever made them.
+class ScopedValue {
+ public:
+  explicit ScopedValue(const RegistryValue& value);
+  ScopedValue(const RegistryValue& value, const std::optional<ValueData>& data);
+  ~ScopedValue();
+  ScopedValue(const ScopedValue&) = delete;
+  ScopedValue& operator=(const ScopedValue&) = delete;
+
+ private:
+  RegistryValue value_;
+  std::optional<ValueData> saved_;
+  std::string firstNewKey_;  // the outermost key on the path that was missing; empty when none
+};
+
+// Several values kept as they were for one scope, put back last first.
+class ScopedValues {
+ public:
+  ScopedValues() = default;
+  ~ScopedValues();
+  ScopedValues(const ScopedValues&) = delete;
+  ScopedValues& operator=(const ScopedValues&) = delete;
+
+  void Set(const RegistryValue& value, const std::optional<ValueData>& data);
+
+ private:
+  std::vector<std::unique_ptr<ScopedValue>> values_;
+};
+
+// Makes a key read-only for everyone through its own access list, and full
+// access again afterwards.
+class ScopedReadOnlyKey {
+ public:
+  ScopedReadOnlyKey(HKEY root, const char* keyPath);
+  ~ScopedReadOnlyKey();
+  ScopedReadOnlyKey(const ScopedReadOnlyKey&) = delete;
+  ScopedReadOnlyKey& operator=(const ScopedReadOnlyKey&) = delete;
+  bool Done() const { return done_; }
+
+ private:
+  HKEY root_;
+  const char* keyPath_;
+  bool done_ = false;
+};
+
+// Keys and string values of HKEY_LOCAL_MACHINE.
 bool DeleteTree(const char* keyPath);
 bool CreateKey(const char* keyPath);
 bool KeyExists(const char* keyPath);
 bool SetString(const char* keyPath, const char* valueName, const std::string& data);
 std::optional<std::string> GetString(const char* keyPath, const char* valueName);
 
-// Sets a string value for one scope and puts back what was there.
-class ScopedString {
+// Sets a string value of HKEY_LOCAL_MACHINE for one scope and puts back what was there.
+class ScopedString : public ScopedValue {
  public:
-  ScopedString(const char* keyPath, const char* valueName, const std::string& data);
-  ~ScopedString();
-  ScopedString(const ScopedString&) = delete;
-  ScopedString& operator=(const ScopedString&) = delete;
-
- private:
-  const char* keyPath_;
-  const char* valueName_;
-  std::optional<std::string> saved_;
+  ScopedString(const char* keyPath, const char* valueName, const std::string& data)
+      : ScopedValue({HKEY_LOCAL_MACHINE, keyPath, valueName}, Text(data)) {}
 };
 
 // --- Colours on the screen --------------------------------------------------------
