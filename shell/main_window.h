@@ -102,6 +102,9 @@ class MainWindow final : public FrmInfo::Host {
   HWND form_ = nullptr;
   HWND picBase_ = nullptr;
   UINT taskbarCreated_ = 0;
+  // Posted after a click on the tree, to give the shown list the focus.
+  static constexpr UINT kFocusShownList = WM_APP + 2;
+  static constexpr const char* kPanelClass = "DranwickPanel";
 
   reg::Win32Registry registryApi_;
   reg::clsRegistry registry_{registryApi_};
@@ -128,6 +131,7 @@ class MainWindow final : public FrmInfo::Host {
   HIMAGELIST treePictures_ = nullptr;
   HWND tooltips_ = nullptr;
   HWND frames_[2] = {nullptr, nullptr};
+  UniqueBrush frameBrush_;
   PageLists pages_;
 
   UniqueFont listFont_;

@@ -1,0 +1,100 @@
+// The main window's proportional layout: every control's geometry handed to
+// the resizer and set back from it.
+#include "shell/main_window.h"
+
+namespace shell {
+
+std::vector<ControlGeometry> MainWindow::CurrentGeometry() {
+  std::vector<ControlGeometry> geometry;
+  auto window = [&](HWND control, std::optional<double> font) {
+    RECT area;
+    GetWindowRect(control, &area);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&area), 2);
+    geometry.push_back({false, Twips(area.top), Twips(area.left), Twips(area.bottom - area.top),
+                        Twips(area.right - area.left), font});
+  };
+  auto items = [&](const Container& container) {
+    for (const auto& item : container.Items()) {
+      const TwipsRect& r = item->rect;
+      geometry.push_back({false, r.top, r.left, r.height, r.width, item->FontSize()});
+    }
+  };
+  items(formItems_);
+  window(picBase_, 8.25);
+  for (PictureBox* box : {&cmdTheme_, &cmdHelp_, &cmdClose_, &cmdApply_})
+    window(box->Handle(), 8.25);
+  for (HWND frame : frames_) window(frame, 9);
+  window(treeView1_, 9);
+  for (std::size_t i = 0; i < kInfoListCount; ++i) {
+    const TwipsRect& r = infoRects_[i];
+    geometry.push_back({false, r.top, r.left, r.height, r.width, 9.0});
+  }
+  for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
+    const TwipsRect& r = pages_.Rect(page);
+    geometry.push_back({false, r.top, r.left, r.height, r.width, 9.0});
+  }
+  items(panelItems_);
+  return geometry;
+}
+
+void MainWindow::ApplyGeometry(const std::vector<ControlGeometry>& geometry) {
+  std::size_t next = 0;
+  auto take = [&]() -> const ControlGeometry* {
+    return next < geometry.size() ? &geometry[next++] : nullptr;
+  };
+  auto rectOf = [](const ControlGeometry& g) {
+    return TwipsRect{g.left, g.top, g.width, g.height};
+  };
+  auto window = [&](HWND control) {
+    if (const ControlGeometry* g = take()) {
+      const RECT area = rectOf(*g).Pixels();
+      MoveWindow(control, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                 TRUE);
+    }
+  };
+  auto items = [&](Container& container) {
+    for (const auto& item : container.Items()) {
+      const ControlGeometry* g = take();
+      if (!g) return;
+      item->rect = rectOf(*g);
+      if (g->fontSize) item->SetFontSize(*g->fontSize);
+    }
+  };
+  items(formItems_);
+  window(picBase_);
+  for (PictureBox* box : {&cmdTheme_, &cmdHelp_, &cmdClose_, &cmdApply_}) window(box->Handle());
+  for (HWND frame : frames_) window(frame);
+  window(treeView1_);
+  std::optional<double> listFontSize;
+  for (std::size_t i = 0; i < kInfoListCount; ++i)
+    if (const ControlGeometry* g = take()) {
+      PlaceInfoList(static_cast<InfoList>(i), rectOf(*g));
+      listFontSize = g->fontSize;
+    }
+  for (std::size_t page = 0; page < tweaks::kPageCount; ++page)
+    if (const ControlGeometry* g = take()) pages_.SetRect(page, rectOf(*g));
+  items(panelItems_);
+  if (listFontSize) {
+    listFont_ = MakeFont("Arial", *listFontSize);
+    for (HWND list : infoLists_)
+      if (list) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), TRUE);
+    SendMessageA(treeView1_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), TRUE);
+    pages_.SetFont(listFont_.get());
+  }
+  InvalidateRect(form_, nullptr, FALSE);
+  InvalidateRect(picBase_, nullptr, FALSE);
+}
+
+void MainWindow::Form_Resize() {
+  if (!resizer_) resizer_.emplace();
+  RECT client;
+  GetClientRect(form_, &client);
+  const auto layout = resizer_->FormResize({Twips(client.bottom), Twips(client.right)});
+  if (!layout) return;
+  if (layout->enforcedSize)
+    SetWindowPos(form_, nullptr, 0, 0, Px(layout->enforcedSize->width),
+                 Px(layout->enforcedSize->height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ApplyGeometry(layout->controls);
+}
+
+}  // namespace shell
