@@ -155,7 +155,9 @@ class RecordingRegistry final : public reg::RegistryApi {
       const std::uint8_t bytes[4] = {d[0], d[1], d[2], d[3]};
       shown += reg::SignedDecimal(bytes);
     } else {
-      shown += "\"" + reg::VBString(std::string(reinterpret_cast<const char*>(d), s)) + "\"";
+      shown += '"';
+      shown += reg::VBString(std::string(reinterpret_cast<const char*>(d), s));
+      shown += '"';
     }
     writes.push_back(shown);
     return inner_.SetValue(k, name, t, d, s);
