@@ -9,22 +9,13 @@
 
 #include "services/memory_registry.h"
 #include "tweaks/catalogue.h"
+#include "tweaks/category_tables.h"
 #include "tweaks/page_procedures.h"
 
 namespace {
 
 using tweaks::TheCatalogue;
 using tweaks::TweakSpec;
-
-// Rows per page, in catalogue order.
-constexpr std::size_t kRowsPerPage[tweaks::kPageCount] = {
-    7,  7,  14, 7, 12, 9,  12,                                     // Hardware
-    12, 15, 14, 8, 46, 7,  10,                                     // Network
-    10, 7,  50, 8, 3,  4,  3,  4,  18, 17, 37, 9,  8,  16, 8, 14,  // Security
-    5,  12, 11, 3, 2,  16, 17, 19, 19, 10, 8,  10, 7,  25, 6, 12,  // Software
-    2,  8,  11, 7, 1,  8,  2,  15, 5,  6,  10, 25, 10, 4,  9, 6,   // Windows
-    12, 12, 7,  8, 15, 19, 9,  8,  5,  10, 5,  7,  3};
-constexpr std::size_t kFirstUnwrittenPage = 7;  // the categories after Hardware come later
 
 const TweakSpec* FindTweak(std::string_view name) {
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page)
@@ -34,14 +25,13 @@ const TweakSpec* FindTweak(std::string_view name) {
 }
 
 TEST(Catalogue, PagesHoldTheirRowsAndEveryTweakIsComplete) {
-  ASSERT_EQ(TheCatalogue().Error(), "");
   std::set<std::string_view> names;
   std::size_t total = 0;
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
     const auto& tweaksOfPage = TheCatalogue().Page(page);
     SCOPED_TRACE(tweaks::Pages()[page].treeText);
-    if (page >= kFirstUnwrittenPage && tweaksOfPage.empty()) continue;
-    EXPECT_EQ(tweaksOfPage.size(), kRowsPerPage[page]);
+    if (tweaks::CategoryPages(tweaks::Pages()[page].category).empty()) continue;  // still to come
+    EXPECT_EQ(tweaksOfPage.size(), tweaks::kPageList[page].rows);
     for (const TweakSpec& tweak : tweaksOfPage) {
       SCOPED_TRACE(tweak.name);
       ++total;
@@ -55,10 +45,10 @@ TEST(Catalogue, PagesHoldTheirRowsAndEveryTweakIsComplete) {
                     tweak.read.type == reg::type::kDword);
       }
       for (const auto* list : {&tweak.on, &tweak.off}) {
-        for (const tweaks::Entry& op : *list) {
+        for (const tweaks::Operation& op : *list) {
           ASSERT_NE(op.key, nullptr);
           EXPECT_FALSE(op.key->path.empty());
-          if (op.kind == tweaks::EntryKind::kSet) {
+          if (op.kind == tweaks::OperationKind::kSet) {
             EXPECT_TRUE(op.type >= reg::type::kSz && op.type <= reg::type::kDword);
           }
         }
@@ -238,7 +228,6 @@ TEST(ApplyPage, AnOutOfRangeNumberEndsOnlyItsOwnTweak) {
   std::array<tweaks::PageEntries, tweaks::kPageCount> tables{};
   tables[0] = kOverflowPage;
   const tweaks::Catalogue catalogue(tables);
-  ASSERT_EQ(catalogue.Error(), "");
   tweaks::PageModel model;
   for (const TweakSpec& tweak : catalogue.Page(0))
     model.rows.push_back({std::string(tweak.caption), std::string(tweak.osLabel), true, &tweak});
@@ -265,13 +254,6 @@ TEST(ApplyPage, ARefusedWriteIsReported) {
   tweaks::Procedure procedure(registry);
   EXPECT_EQ(tweaks::ApplyPage(FilledPage(0, true), procedure),
             (std::vector<std::string>{"Disable PC Speaker Beeping on Errors"}));
-}
-
-TEST(Catalogue, MalformedTablesAreReported) {
-  constexpr tweaks::Entry kNoRead[] = {tweaks::Tweak("Lonely", "c", "l"), tweaks::On, tweaks::Off};
-  std::array<tweaks::PageEntries, tweaks::kPageCount> tables{};
-  tables[3] = kNoRead;
-  EXPECT_NE(tweaks::Catalogue(tables).Error(), "");
 }
 
 }  // namespace

@@ -381,16 +381,22 @@ constexpr Entry kVideoGraphics[] = {
 
 // clang-format on
 
+constexpr PageTable kHardwarePages[] = {
+    {"Hardware", "FillHardware", "ApplyHardware", hardware_disk_drives::kHardware},
+    {"Disk Drives", "FillDiskDrives", "ApplyDiskDrives", hardware_disk_drives::kDiskDrives},
+    {"Mice and Keyboards", "FillMiceKeyboards", "ApplyMiceKeyboards", mice_keyboards::kMiceKeyboards},
+    {"Modems and Communications", "FillModemsCommunications", "ApplyModemsCommunications",
+     modems_communications::kModemsCommunications},
+    {"Printers and Plotters", "FillPrintersPlotters", "ApplyPrintersPlotters",
+     printers_plotters::kPrintersPlotters},
+    {"Processor and Motherboard", "FillProcessorMotherboard", "ApplyProcessorMotherboard",
+     processor_motherboard::kProcessorMotherboard},
+    {"Video and Graphics", "FillVideoGraphics", "ApplyVideoGraphics", video_graphics::kVideoGraphics},
+};
+static_assert(MatchesPageList(Category::kHardware, kHardwarePages));
+
 }  // namespace
 
-std::span<const PageEntries> HardwarePages() {
-  static constexpr PageEntries kPages[] = {
-      hardware_disk_drives::kHardware,      hardware_disk_drives::kDiskDrives,
-      mice_keyboards::kMiceKeyboards,       modems_communications::kModemsCommunications,
-      printers_plotters::kPrintersPlotters, processor_motherboard::kProcessorMotherboard,
-      video_graphics::kVideoGraphics,
-  };
-  return kPages;
-}
+std::span<const PageTable> HardwarePages() { return kHardwarePages; }
 
 }  // namespace tweaks

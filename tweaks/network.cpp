@@ -1,9 +1,9 @@
 // The Network category: its pages in catalogue order. Its tweaks are not in the
-// catalogue yet, so its pages are empty.
+// catalogue yet, so it declares no pages.
 #include "tweaks/category_tables.h"
 
 namespace tweaks {
 
-std::span<const PageEntries> NetworkPages() { return {}; }
+std::span<const PageTable> NetworkPages() { return {}; }
 
 }  // namespace tweaks

@@ -22,7 +22,7 @@ reg::clsRegistry& Procedure::Registry() {
 }
 
 bool Procedure::Read(const TweakSpec& tweak) {
-  const ReadSideSpec& read = tweak.read;
+  const ReadSide& read = tweak.read;
   const std::string path(read.key->path);
   if (read.keyExists) {
     const std::string answer = Registry().KeyExits(read.key->hive, path) ? "True" : "False";
@@ -34,28 +34,26 @@ bool Procedure::Read(const TweakSpec& tweak) {
 
 WriteOutcome Procedure::Write(const TweakSpec& tweak, bool on) {
   WriteOutcome outcome;
-  for (const Entry& op : on ? tweak.on : tweak.off) {
+  for (const Operation& op : on ? tweak.on : tweak.off) {
     const std::string path(op.key->path);
     reg::RegResult result;
     bool deletion = false;
     switch (op.kind) {
-      case EntryKind::kSet:
-        result = Registry().SetValue(op.key->hive, path, op.type, std::string(op.first),
+      case OperationKind::kSet:
+        result = Registry().SetValue(op.key->hive, path, op.type, std::string(op.valueName),
                                      DataOf(op.data));
         break;
-      case EntryKind::kDeleteValue:
-        result = Registry().DeleteValue(op.key->hive, path, std::string(op.first));
+      case OperationKind::kDeleteValue:
+        result = Registry().DeleteValue(op.key->hive, path, std::string(op.valueName));
         deletion = true;
         break;
-      case EntryKind::kDeleteKey:
+      case OperationKind::kDeleteKey:
         result = Registry().DeleteKey(op.key->hive, path);
         deletion = true;
         break;
-      case EntryKind::kCreateKey:
+      case OperationKind::kCreateKey:
         result = Registry().CreateKey(op.key->hive, path);
         break;
-      default:
-        continue;
     }
     if (Refused(result, deletion)) outcome.complete = false;
     if (result.overflow) break;  // the rest of this tweak's list does not run

@@ -1,9 +1,9 @@
 // The Security category: its pages in catalogue order. Its tweaks are not in the
-// catalogue yet, so its pages are empty.
+// catalogue yet, so it declares no pages.
 #include "tweaks/category_tables.h"
 
 namespace tweaks {
 
-std::span<const PageEntries> SecurityPages() { return {}; }
+std::span<const PageTable> SecurityPages() { return {}; }
 
 }  // namespace tweaks

@@ -1,9 +1,9 @@
 // The Software category: its pages in catalogue order. Its tweaks are not in the
-// catalogue yet, so its pages are empty.
+// catalogue yet, so it declares no pages.
 #include "tweaks/category_tables.h"
 
 namespace tweaks {
 
-std::span<const PageEntries> SoftwarePages() { return {}; }
+std::span<const PageTable> SoftwarePages() { return {}; }
 
 }  // namespace tweaks

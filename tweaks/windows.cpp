@@ -1,9 +1,9 @@
 // The Windows category: its pages in catalogue order. Its tweaks are not in the
-// catalogue yet, so its pages are empty.
+// catalogue yet, so it declares no pages.
 #include "tweaks/category_tables.h"
 
 namespace tweaks {
 
-std::span<const PageEntries> WindowsPages() { return {}; }
+std::span<const PageTable> WindowsPages() { return {}; }
 
 }  // namespace tweaks

@@ -14,7 +14,7 @@ bool Settable(reg::ValueType type) { return type >= reg::type::kSz && type <= re
 
 // The bytes the wrapper stores for a set; nullopt for a number out of range,
 // which the wrapper refuses before any registry call.
-std::optional<std::vector<std::uint8_t>> StoredBytes(const tweaks::Entry& op) {
+std::optional<std::vector<std::uint8_t>> StoredBytes(const tweaks::Operation& op) {
   const std::string text =
       (op.data.isNumber ? reg::RegData(op.data.number) : reg::RegData(op.data.text)).Text();
   if (op.type == reg::type::kDword) {
@@ -30,35 +30,33 @@ std::optional<std::vector<std::uint8_t>> StoredBytes(const tweaks::Entry& op) {
   return bytes;
 }
 
-void AppendList(std::span<const tweaks::Entry> list, std::vector<RawWrite>& writes) {
-  for (const tweaks::Entry& op : list) {
+void AppendList(const tweaks::OperationList& list, std::vector<RawWrite>& writes) {
+  for (const tweaks::Operation& op : list) {
     RawWrite write;
     write.hive = op.key->hive;
     write.path = std::string(op.key->path);
     switch (op.kind) {
-      case tweaks::EntryKind::kSet: {
+      case tweaks::OperationKind::kSet: {
         std::optional<std::vector<std::uint8_t>> bytes = StoredBytes(op);
         if (!bytes) return;
         // A type the wrapper cannot store still opens the key.
         write.kind = Settable(op.type) ? RawWriteKind::kSet : RawWriteKind::kCreateKey;
-        write.valueName = std::string(op.first);
+        write.valueName = std::string(op.valueName);
         write.type = op.type;
         write.bytes = std::move(*bytes);
         break;
       }
-      case tweaks::EntryKind::kDeleteValue:
+      case tweaks::OperationKind::kDeleteValue:
         write.kind = RawWriteKind::kDeleteValue;
         if (write.path.starts_with('\\')) write.path.erase(0, 1);  // as the wrapper does
-        write.valueName = std::string(op.first);
+        write.valueName = std::string(op.valueName);
         break;
-      case tweaks::EntryKind::kDeleteKey:
+      case tweaks::OperationKind::kDeleteKey:
         write.kind = RawWriteKind::kDeleteKey;
         break;
-      case tweaks::EntryKind::kCreateKey:
+      case tweaks::OperationKind::kCreateKey:
         write.kind = RawWriteKind::kCreateKey;
         break;
-      default:
-        continue;
     }
     writes.push_back(std::move(write));
   }
@@ -77,7 +75,7 @@ std::vector<RawRead> ReadsOf(const TweakList& tweaks) {
   std::vector<RawRead> reads;
   reads.reserve(tweaks.size());
   for (const tweaks::TweakSpec* tweak : tweaks) {
-    const tweaks::ReadSideSpec& side = tweak->read;
+    const tweaks::ReadSide& side = tweak->read;
     RawRead read{side.key->hive, std::string(side.key->path), std::string(side.valueName), 0};
     if (!side.keyExists) {
       if (side.type == reg::type::kSz || side.type == reg::type::kBinary)
