@@ -14,9 +14,10 @@ namespace refresh {
 // The model of page `page` in catalogue order.
 using PageAccess = std::function<tweaks::PageModel&(std::size_t page)>;
 
-// The Hardware, Network and Security pages, then the Software and the Windows pages.
+// The Hardware, Network and Security pages, then the Software and the Windows
+// pages, in one walk that opens each key once.
 void ReadPageStates(const PageAccess& pages, tweaks::Procedure& procedure);
-void ReadSoftwareStates(const PageAccess& pages, tweaks::Procedure& procedure);
-void ReadWindowsStates(const PageAccess& pages, tweaks::Procedure& procedure);
+void ReadSoftwareStates(const PageAccess& pages, tweaks::Procedure& procedure, reg::KeyCache& keys);
+void ReadWindowsStates(const PageAccess& pages, tweaks::Procedure& procedure, reg::KeyCache& keys);
 
 }  // namespace refresh

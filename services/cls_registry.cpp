@@ -76,17 +76,21 @@ std::string clsRegistry::GetValue(Hive hive, const std::string& keyPath, ValueTy
                                   const std::string& valueName) {
   // Read access is enough to read: a key the user may only read shows its real values.
   const OpenedKey opened = Open(api_, HiveKey(hive), keyPath, access::kRead);
-  const KeyHandle key = opened.key.Handle();
+  return ValueText(opened.key ? &opened.key : nullptr, valueType, valueName);
+}
+
+std::string clsRegistry::ValueText(const RegKey* key, ValueType valueType,
+                                   const std::string& valueName) {
   if (valueType == type::kSz || valueType == type::kBinary) {
     std::array<std::uint8_t, kReadBuffer> buffer{};
     std::uint32_t size = kReadBuffer;
-    if (opened.key) (void)api_.QueryValue(key, valueName, nullptr, buffer.data(), &size);
+    if (key) (void)api_.QueryValue(key->Handle(), valueName, nullptr, buffer.data(), &size);
     return VBString(std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size()));
   }
   if (valueType == type::kDword) {
     std::uint8_t buffer[4] = {};
     std::uint32_t size = sizeof buffer;
-    if (opened.key) (void)api_.QueryValue(key, valueName, nullptr, buffer, &size);
+    if (key) (void)api_.QueryValue(key->Handle(), valueName, nullptr, buffer, &size);
     return SignedDecimal(buffer);
   }
   return {};

@@ -11,6 +11,8 @@
 
 namespace reg {
 
+class RegKey;
+
 // The outcome of a writing call: the platform's answer to the call that
 // decided it, so a refused write can be told from a value already absent.
 struct [[nodiscard]] RegResult {
@@ -31,6 +33,9 @@ class clsRegistry {
                      const std::string& valueName, const RegData& data);
   std::string GetValue(Hive hive, const std::string& keyPath, ValueType valueType,
                        const std::string& valueName);
+  // GetValue's reading of a key already open for reading; a null key reads
+  // as missing.
+  std::string ValueText(const RegKey* key, ValueType valueType, const std::string& valueName);
   RegResult CreateKey(Hive hive, const std::string& keyPath);
   static std::string VBString(std::string_view text) { return reg::VBString(text); }
   RegResult DeleteValue(Hive hive, const std::string& keyPath, const std::string& valueName);

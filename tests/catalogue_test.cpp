@@ -9,8 +9,8 @@
 
 #include "services/memory_registry.h"
 #include "tweaks/catalogue.h"
-#include "tweaks/category_tables.h"
 #include "tweaks/page_procedures.h"
+#include "tests/catalogue_rules.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ TEST(Catalogue, PagesHoldTheirRowsAndEveryTweakIsComplete) {
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
     const auto& tweaksOfPage = TheCatalogue().Page(page);
     SCOPED_TRACE(tweaks::Pages()[page].treeText);
-    if (tweaks::CategoryPages(tweaks::Pages()[page].category).empty()) continue;  // still to come
     EXPECT_EQ(tweaksOfPage.size(), tweaks::kPageList[page].rows);
     for (const TweakSpec& tweak : tweaksOfPage) {
       SCOPED_TRACE(tweak.name);
@@ -55,18 +54,36 @@ TEST(Catalogue, PagesHoldTheirRowsAndEveryTweakIsComplete) {
       }
     }
   }
-  EXPECT_GE(total, 68u);
+  EXPECT_EQ(total, 827u);
 }
 
 // Tweaks whose read does not simply follow their writes: what the read side
-// answers after the on list and after the off list.
+// answers after the on list and after the off list, and whether the off list
+// goes through on a registry where the on list has run.
 struct NotPlain {
   bool afterOn;
   bool afterOff;
+  bool offApplies = true;
 };
 const std::map<std::string_view, NotPlain> kNotPlain = {
     // Both lists store "00" in the value the read compares with "00".
     {"ConTCPIPSetting", {true, true}},
+    // Reads its third value, which both lists set to 1.
+    {"ModemDSLTweakNT", {true, true}},
+    // The off list writes the on data again.
+    {"ChanTCPIPReceWinSize", {true, true}},
+    {"ChanTCPIPtimelive2", {true, true}},
+    {"OptTCPIPWinSize2", {true, true}},
+    // History clearing: the on list deletes, the off list does nothing, and
+    // the read compares with "-1", which nothing writes.
+    {"ClrDAPHist", {false, false}},
+    {"ClrCachedRunFile", {false, false}},
+    {"ClrTypedAddressIE", {false, false}},
+    {"ClrNetMetingCal", {false, false}},
+    // The off list deletes the parent of the key the on list created: a key
+    // with a subkey is not deleted, so the tweak stays on and the row is reported.
+    {"DisDelRecycle", {true, true, false}},
+    {"AddDefragRightClick", {true, true, false}},
 };
 
 TEST(Catalogue, SwitchingOnReadsOnAndSwitchingOffReadsOff) {
@@ -80,23 +97,20 @@ TEST(Catalogue, SwitchingOnReadsOnAndSwitchingOffReadsOff) {
           exception == kNotPlain.end() ? NotPlain{true, false} : exception->second;
       EXPECT_TRUE(procedure.Write(tweak, true).complete);
       EXPECT_EQ(procedure.Read(tweak), expected.afterOn);
-      EXPECT_TRUE(procedure.Write(tweak, false).complete);
+      EXPECT_EQ(procedure.Write(tweak, false).complete, expected.offApplies);
       EXPECT_EQ(procedure.Read(tweak), expected.afterOff);
       EXPECT_EQ(registry.OpenHandles(), 0u);
     }
   }
 }
 
-TEST(Catalogue, MissingValuesReadOnOnlyForTheOnTextZeroOfADword) {
+TEST(Catalogue, AnEmptyRegistryReadsOnOnlyWhereTheRulesSayAbsentMeansOn) {
   reg::MemoryRegistry registry;
   tweaks::Procedure procedure(registry);
-  for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
-    for (const TweakSpec& tweak : TheCatalogue().Page(page)) {
-      const bool zeroDword =
-          !tweak.read.keyExists && tweak.read.type == reg::type::kDword && tweak.read.onText == "0";
-      EXPECT_EQ(procedure.Read(tweak), zeroDword) << tweak.name;
-    }
-  }
+  for (std::size_t page = 0; page < tweaks::kPageCount; ++page)
+    for (const TweakSpec& tweak : TheCatalogue().Page(page))
+      EXPECT_EQ(procedure.Read(tweak), testsupport::OnWhileAbsent(tweak)) << tweak.name;
+  EXPECT_TRUE(procedure.Read(*FindTweak("ClrPlayedHist")));
   EXPECT_TRUE(procedure.Read(*FindTweak("RemoveEject")));
   EXPECT_FALSE(procedure.Read(*FindTweak("DisPlugnPlay")));
 }

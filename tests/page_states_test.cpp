@@ -9,6 +9,7 @@
 #include "services/memory_registry.h"
 #include "tweaks/catalogue.h"
 #include "tweaks/page_procedures.h"
+#include "tests/catalogue_rules.h"
 
 namespace {
 
@@ -30,14 +31,12 @@ class PageStates : public testing::Test {
         if (row.ticked) ticked.insert(row.tweak->name);
     return ticked;
   }
-  // The tweaks that read on while their value is missing: DWORD reads of "0".
+  // The tweaks that read on while nothing of theirs is in the registry.
   static std::set<std::string_view> OnWhenMissing() {
     std::set<std::string_view> names;
     for (std::size_t page = 0; page < tweaks::kPageCount; ++page)
       for (const auto& tweak : tweaks::TheCatalogue().Page(page))
-        if (!tweak.read.keyExists && tweak.read.type == reg::type::kDword &&
-            tweak.read.onText == "0")
-          names.insert(tweak.name);
+        if (testsupport::OnWhileAbsent(tweak)) names.insert(tweak.name);
     return names;
   }
 
@@ -46,7 +45,7 @@ class PageStates : public testing::Test {
   std::array<tweaks::PageModel, tweaks::kPageCount> pages_;
 };
 
-TEST_F(PageStates, AnEmptyRegistryTicksOnlyTheRowsOfDwordsOnAtZero) {
+TEST_F(PageStates, AnEmptyRegistryTicksOnlyTheRowsOnWhileAbsent) {
   Refresh();
   EXPECT_EQ(TickedTweaks(), OnWhenMissing());
   EXPECT_TRUE(OnWhenMissing().count("RemoveEject"));
@@ -68,7 +67,8 @@ TEST_F(PageStates, SeededValuesTickExactlyTheirRows) {
   Refresh();
   std::set<std::string_view> expected = OnWhenMissing();
   expected.erase("RemoveEject");
-  expected.insert({"DisPlugnPlay", "DisBeepError", "EnaLBASupport"});
+  // The Windows page's DisUPNPServices reads the same value as DisPlugnPlay.
+  expected.insert({"DisPlugnPlay", "DisUPNPServices", "DisBeepError", "EnaLBASupport"});
   EXPECT_EQ(TickedTweaks(), expected);
   EXPECT_TRUE(pages_[0].rows[0].ticked);
   EXPECT_FALSE(pages_[0].rows[2].ticked);

@@ -26,22 +26,20 @@ TEST(PageCatalogue, HoldsTheSeventyFivePagesInCatalogueOrder) {
   const auto& pages = tweaks::Pages();
   const int perCategory[] = {7, 7, 16, 16, 29};
   std::set<std::string_view> texts, procedures;
-  std::size_t at = 0, declared = 0;
+  std::size_t at = 0;
   for (int category = 0; category < 5; ++category) {
     for (int index = 0; index < perCategory[category]; ++index, ++at) {
       ASSERT_LT(at, pages.size());
       EXPECT_EQ(static_cast<int>(pages[at].category), category);
       EXPECT_EQ(pages[at].index, index);
       texts.insert(pages[at].treeText);
-      if (pages[at].fillName.empty()) continue;  // a category still to come
-      ++declared;
       procedures.insert(pages[at].fillName);
       procedures.insert(pages[at].applyName);
     }
   }
   EXPECT_EQ(at, pages.size());
   EXPECT_EQ(texts.size(), pages.size());
-  EXPECT_EQ(procedures.size(), 2 * declared);
+  EXPECT_EQ(procedures.size(), 2 * pages.size());
   EXPECT_EQ(pages[1].applyName, "ApplyDiskDrives");
   EXPECT_EQ(pages[11].treeText, "TCP/IP");
   EXPECT_EQ(tweaks::ListArrayName(tweaks::Category::kWindows), "LstWndows");

@@ -21,14 +21,18 @@ reg::clsRegistry& Procedure::Registry() {
   return *registry_;
 }
 
-bool Procedure::Read(const TweakSpec& tweak) {
+bool Procedure::Read(const TweakSpec& tweak, reg::KeyCache* keys) {
   const ReadSide& read = tweak.read;
   const std::string path(read.key->path);
   if (read.keyExists) {
-    const std::string answer = Registry().KeyExits(read.key->hive, path) ? "True" : "False";
+    const bool exists = keys ? keys->Find(read.key->hive, path) != nullptr
+                             : Registry().KeyExits(read.key->hive, path);
+    const std::string answer = exists ? "True" : "False";
     return answer == read.onText || (!read.alsoOnText.empty() && answer == read.alsoOnText);
   }
-  lastValue_ = Registry().GetValue(read.key->hive, path, read.type, std::string(read.valueName));
+  const std::string valueName(read.valueName);
+  lastValue_ = keys ? Registry().ValueText(keys->Find(read.key->hive, path), read.type, valueName)
+                    : Registry().GetValue(read.key->hive, path, read.type, valueName);
   return lastValue_ == read.onText;
 }
 
