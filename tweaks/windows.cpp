@@ -573,7 +573,7 @@ constexpr Entry kWinExplorer[] = {
     ReadValue(K11, "Hidden", kDword, "1"),
     On, Set(K11, "Hidden", kDword, 1),
     Off, Set(K6, "Hidden", kDword, 2),
-    // Reads the last value on sets; off deletes the parent key, which keeps "command".
+    // Reads the value its on list sets last; off deletes the parent key, which is refused while "command" is below it.
     Tweak("AddDefragRightClick", "Add Defragment option to the Right-Click Menu for a Drive", "Windows VISTA"),
     ReadValue(K13, "", kSz, "defrag %1 -v"),
     On, CreateKey(K13), Set(K14, "", kSz, "Defragment"), Set(K13, "", kSz, "defrag %1 -v"),
