@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "shell/win32_handles.h"
+#include "services/twips.h"
 
 namespace info {
 
@@ -22,7 +22,7 @@ void SetColumns(HWND list, std::span<const InfoColumn> columns) {
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     column.fmt = LVCFMT_LEFT;
-    column.cx = shell::Px(c.twips);
+    column.cx = units::Px(c.twips);
     column.pszText = const_cast<char*>(title.c_str());
     SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index++),
                  reinterpret_cast<LPARAM>(&column));
@@ -58,7 +58,7 @@ void AddRows(HWND list, const std::vector<InfoRow>& rows) {
 double WidthTwips(HWND list) {
   RECT area{};
   GetWindowRect(list, &area);
-  return shell::Twips(area.right - area.left);
+  return units::Twips(area.right - area.left);
 }
 
 RedrawPause::RedrawPause(HWND list) : list_(list) { SendMessageA(list_, WM_SETREDRAW, FALSE, 0); }

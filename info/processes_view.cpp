@@ -3,29 +3,19 @@
 #include <tlhelp32.h>
 
 #include <cstring>
-#include <memory>
-#include <type_traits>
 
 #include "info/info_list.h"
 #include "info/platform_facts.h"
+#include "services/win32_handles.h"
 
 namespace info {
-namespace {
-
-struct SnapshotCloser {
-  void operator()(HANDLE snapshot) const { CloseHandle(snapshot); }
-};
-using UniqueSnapshot = std::unique_ptr<std::remove_pointer_t<HANDLE>, SnapshotCloser>;
-
-}  // namespace
 
 std::vector<ProcessFacts> RunningProcesses() {
   std::vector<ProcessFacts> processes;
   // Processes only: the heaps, threads and modules a full snapshot would
   // also walk are never shown.
-  const HANDLE raw = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (raw == INVALID_HANDLE_VALUE) return processes;
-  const UniqueSnapshot snapshot(raw);
+  const win32::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return processes;
   PROCESSENTRY32 entry{};
   entry.dwSize = sizeof entry;  // the platform's own size: a wrong one fails the walk
   for (BOOL more = Process32First(snapshot.get(), &entry); more;

@@ -1,13 +1,9 @@
 #include "info/system_info.h"
 
+#include "services/blanks.h"
+
 namespace info {
 namespace {
-
-std::string TrimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string Kbytes(std::uint64_t bytes, const NumberSeparators& separators) {
   return GroupedWhole(RoundedQuotient(bytes, 1024), separators) + " Kbyte";
@@ -61,7 +57,7 @@ std::string OperatingSystemText(const VersionFacts& version) {
 
 std::vector<InfoRow> SystemInfoRows(const SystemFacts& facts, const NumberSeparators& separators) {
   return {
-      {"Processor", TrimBlanks(facts.processor)},
+      {"Processor", std::string(strings::TrimBlanks(facts.processor))},
       {"Processor Type", facts.processorType},
       {"Number of Processors", facts.processorCount},
       {"Total Paging File", Kbytes(facts.totalPageFile, separators)},

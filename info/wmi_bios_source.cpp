@@ -5,40 +5,19 @@
 #include <oleauto.h>
 #include <wbemidl.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "services/environment.h"
+#include "services/win32_handles.h"
 
 namespace info {
 namespace {
 
-template <typename Interface>
-struct ComRelease {
-  void operator()(Interface* object) const { object->Release(); }
-};
-template <typename Interface>
-using ComPtr = std::unique_ptr<Interface, ComRelease<Interface>>;
-
-struct BstrFree {
-  void operator()(BSTR text) const { SysFreeString(text); }
-};
-using UniqueBstr = std::unique_ptr<OLECHAR, BstrFree>;
-
-class ScopedVariant {
- public:
-  ScopedVariant() { VariantInit(&value_); }
-  ~ScopedVariant() { VariantClear(&value_); }
-  ScopedVariant(const ScopedVariant&) = delete;
-  ScopedVariant& operator=(const ScopedVariant&) = delete;
-  VARIANT* get() { return &value_; }
-  const VARIANT& operator*() const { return value_; }
-
- private:
-  VARIANT value_;
-};
+using win32::ComPtr;
+using win32::ScopedVariant;
+using win32::UniqueBstr;
 
 UniqueBstr Bstr(std::string_view text) {
   const std::wstring wide(text.begin(), text.end());  // names and paths here are ASCII

@@ -7,6 +7,7 @@
 #include "navigation/category_tree.h"
 #include "resources/resource_ids.h"
 #include "resources/tree_image_keys.h"
+#include "services/win32_window.h"
 
 namespace navigation {
 namespace {
@@ -19,9 +20,10 @@ int PictureIndex(std::string_view key) {
 
 }  // namespace
 
-HIMAGELIST LoadTreePictures() {
-  return ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TREE_IMAGES), 16, 0,
-                              RGB(192, 192, 192), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+win32::UniqueImageList LoadTreePictures() {
+  return win32::UniqueImageList(
+      ImageList_LoadImageA(win32::Instance(), MAKEINTRESOURCEA(IDB_TREE_IMAGES), 16, 0,
+                           RGB(192, 192, 192), IMAGE_BITMAP, LR_CREATEDIBSECTION));
 }
 
 void DrawOptions(HWND tree, HIMAGELIST pictures) {

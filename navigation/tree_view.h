@@ -6,13 +6,15 @@
 
 #include <string>
 
+#include "services/win32_handles.h"
+
 namespace navigation {
 
 // Builds the two-rooted tree once; the roots are expanded, nothing else.
 void DrawOptions(HWND tree, HIMAGELIST pictures);
 
-// The pictures of the nodes, from the executable's image strip; the caller owns the list.
-HIMAGELIST LoadTreePictures();
+// The pictures of the nodes, from the executable's image strip.
+win32::UniqueImageList LoadTreePictures();
 
 // The text of the node at a point in the tree's client area; empty when none.
 std::string NodeTextAt(HWND tree, POINT point);

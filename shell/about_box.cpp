@@ -3,9 +3,9 @@
 #include <windowsx.h>
 
 #include "resources/resource_ids.h"
-#include "services/cls_registry.h"
-#include "services/win32_registry.h"
+#include "services/win32_window.h"
 #include "shell/apply_notice.h"
+#include "shell/registered_owner.h"
 #include "shell/shell_open.h"
 #include "shell/web_addresses.h"
 
@@ -17,32 +17,20 @@ constexpr const char* kLinkClass = "DranwickLink";
 constexpr COLORREF kBackground = RGB(224, 224, 224);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr const char* kOwnerPath =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\RegisteredOwner";
-
-ATOM RegisterOnce(const char* name, WNDPROC proc) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = proc;
-  windowClass.hInstance = Instance();
-  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  windowClass.lpszClassName = name;
-  return RegisterClassA(&windowClass);
-}
-
 }  // namespace
 
 // --- LinkBox ---------------------------------------------------------------------
 
-void LinkBox::Create(HWND parent, const char* name, const TwipsRect& rect, std::string text) {
-  static const ATOM registered = RegisterOnce(kLinkClass, Proc);
-  (void)registered;
+void LinkBox::Create(HWND parent, const char* name, const units::TwipsRect& rect,
+                     std::string text) {
+  win32::RegisterWindowClass(kLinkClass, Proc);
   text_ = std::move(text);
-  plainFont_ = MakeFont("Verdana", 8.25, true, false);
-  underlinedFont_ = MakeFont("Verdana", 8.25, true, true);
-  const RECT area = rect.Pixels();
+  plainFont_ = win32::MakeFont("Verdana", 8.25, true, false);
+  underlinedFont_ = win32::MakeFont("Verdana", 8.25, true, true);
+  const RECT area = win32::Pixels(rect);
   window_.reset(CreateWindowExA(0, kLinkClass, name, WS_CHILD | WS_VISIBLE, area.left, area.top,
                                 area.right - area.left, area.bottom - area.top, parent, nullptr,
-                                Instance(), this));
+                                win32::Instance(), this));
 }
 
 void LinkBox::Print(COLORREF colour) {
@@ -75,7 +63,7 @@ void LinkBox::OnMouseMove(POINT point) {
 }
 
 LRESULT CALLBACK LinkBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = AttachedInstance<LinkBox>(window, message, lParam);
+  auto* self = win32::AttachedInstance<LinkBox>(window, message, lParam);
   if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
   return self->OnMessage(message, wParam, lParam);
 }
@@ -86,12 +74,12 @@ LRESULT LinkBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
-      PaintScope paint(window);
+      win32::PaintScope paint(window);
       RECT client;
       GetClientRect(window, &client);
-      UniqueBrush brush(CreateSolidBrush(kBackground));
+      win32::UniqueBrush brush(CreateSolidBrush(kBackground));
       FillRect(paint.Dc(), &client, brush.get());
-      SelectIn font(paint.Dc(), shownUnderline_ ? underlinedFont_.get() : plainFont_.get());
+      win32::SelectIn font(paint.Dc(), shownUnderline_ ? underlinedFont_.get() : plainFont_.get());
       SetBkMode(paint.Dc(), TRANSPARENT);
       SetTextColor(paint.Dc(), shownColour_);
       TextOutA(paint.Dc(), 0, 0, text_.c_str(), static_cast<int>(text_.size()));
@@ -114,9 +102,9 @@ LRESULT LinkBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // --- AboutWindow -----------------------------------------------------------------
 
-AboutWindow::AboutWindow(BitmapCache& bitmaps) : bitmaps_(bitmaps) {
-  static const ATOM registered = RegisterOnce(kAboutClass, Proc);
-  (void)registered;
+AboutWindow::AboutWindow(BitmapCache& bitmaps, reg::clsRegistry& registry)
+    : bitmaps_(bitmaps), registry_(registry) {
+  win32::RegisterWindowClass(kAboutClass, Proc);
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
   RECT frame{0, 0, 426, 277};
@@ -126,7 +114,7 @@ AboutWindow::AboutWindow(BitmapCache& bitmaps) : bitmaps_(bitmaps) {
   const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   window_ = CreateWindowExA(kExStyle, kAboutClass, "About Velquist", kStyle, x, y, width, height,
-                            nullptr, nullptr, Instance(), this);
+                            nullptr, nullptr, win32::Instance(), this);
   if (!window_) return;
   Form_Load();
   ShowWindow(window_, SW_SHOW);
@@ -139,22 +127,22 @@ AboutWindow::~AboutWindow() {
 void AboutWindow::Form_Load() {
   HBITMAP banner = bitmaps_.Get(IDB_ABOUT_BANNER);
   items_.paintBackground = [banner](HDC dc, const RECT& client) {
-    UniqueBrush brush(CreateSolidBrush(kBackground));
+    win32::UniqueBrush brush(CreateSolidBrush(kBackground));
     FillRect(dc, &client, brush.get());
-    DrawBitmap(dc, banner, 0, 0);
+    win32::DrawBitmap(dc, banner, 0, 0);
   };
   items_.onMouseMove = [this] { cmdOK_.SetPicture(bitmaps_.Get(IDB_OK_NORMAL)); };
 
   // Labels are static windows that take the mouse, so a move over one leaves
   // the OK button's face as it is.
   // A label's control id is the number in its name.
-  auto label = [this](int id, TwipsRect rect, const char* caption, double points) {
-    const RECT area = rect.Pixels();
+  auto label = [this](int id, units::TwipsRect rect, const char* caption, double points) {
+    const RECT area = win32::Pixels(rect);
     HWND item = CreateWindowExA(
         0, "STATIC", caption, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP,
         area.left, area.top, area.right - area.left, area.bottom - area.top, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
-    fonts_.push_back(MakeFont("Times New Roman", points));
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), win32::Instance(), nullptr);
+    fonts_.push_back(win32::MakeFont("Times New Roman", points));
     SendMessageA(item, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.back().get()), FALSE);
     return item;
   };
@@ -162,8 +150,10 @@ void AboutWindow::Form_Load() {
   label(2, {240, 1800, 1095, 255}, "Version: 9.1", 9);
   label(4, {240, 2760, 1335, 255}, "Registered User:  ", 9);
   label8_ = label(8, {1560, 2760, 2775, 255}, "", 8.25);
-  items_.AddLine({Px(240), Px(2400)}, {Px(6120), Px(2400)}, RGB(128, 128, 128));
-  items_.AddLine({Px(240), Px(3120)}, {Px(6120), Px(3120)}, RGB(128, 128, 128));
+  items_.AddLine({units::Px(240), units::Px(2400)}, {units::Px(6120), units::Px(2400)},
+                 RGB(128, 128, 128));
+  items_.AddLine({units::Px(240), units::Px(3120)}, {units::Px(6120), units::Px(3120)},
+                 RGB(128, 128, 128));
 
   links_[0].Create(window_, "Picture1", {240, 3360, 3735, 255}, web::kMakerHome);
   links_[1].Create(window_, "Picture2", {240, 3720, 4095, 255}, web::kMakerSupportText);
@@ -183,9 +173,7 @@ void AboutWindow::Form_Load() {
   cmdOK_.onMouseDown = [this] { cmdOK_.SetPicture(bitmaps_.Get(IDB_OK_PRESSED)); };
   cmdOK_.onClick = [this] { DestroyWindow(window_); };
 
-  reg::Win32Registry api;
-  reg::clsRegistry registry(api);
-  SetWindowTextA(label8_, registry.ReadKey(kOwnerPath).c_str());
+  SetWindowTextA(label8_, RegisteredOwner(registry_).c_str());
   for (LinkBox& link : links_) link.Print(kBlue);
 }
 
@@ -198,7 +186,7 @@ void AboutWindow::OpenWebLink(LinkBox& box, const char* target) {
 }
 
 LRESULT CALLBACK AboutWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = AttachedInstance<AboutWindow>(window, message, lParam);
+  auto* self = win32::AttachedInstance<AboutWindow>(window, message, lParam);
   if (!self) return DefWindowProcA(window, message, wParam, lParam);
   return self->OnMessage(window, message, wParam, lParam);
 }
@@ -221,7 +209,7 @@ void AboutBox::Show() {
     SetForegroundWindow(window_->Handle());
     return;
   }
-  window_ = std::make_unique<AboutWindow>(bitmaps_);
+  window_ = std::make_unique<AboutWindow>(bitmaps_, registry_);
 }
 
 }  // namespace shell

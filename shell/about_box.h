@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "services/cls_registry.h"
+#include "services/win32_handles.h"
 #include "shell/bitmap_cache.h"
 #include "shell/picture_box.h"
-#include "shell/win32_handles.h"
 #include "shell/windowless.h"
 
 namespace shell {
@@ -23,7 +24,7 @@ class LinkBox {
   LinkBox(const LinkBox&) = delete;
   LinkBox& operator=(const LinkBox&) = delete;
 
-  void Create(HWND parent, const char* name, const TwipsRect& rect, std::string text);
+  void Create(HWND parent, const char* name, const units::TwipsRect& rect, std::string text);
   HWND Handle() const { return window_.get(); }
 
   // Clears the box and prints the text in `colour` with the font as it now is.
@@ -37,17 +38,18 @@ class LinkBox {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnMouseMove(POINT point);
 
-  UniqueWindow window_;
+  win32::UniqueWindow window_;
   std::string text_;
   bool underline_ = false;  // the font's present setting
   COLORREF shownColour_ = RGB(0, 0, 255);
   bool shownUnderline_ = false;  // what the printed text carries
-  UniqueFont plainFont_, underlinedFont_;
+  win32::UniqueFont plainFont_, underlinedFont_;
 };
 
 class AboutWindow {
  public:
-  explicit AboutWindow(BitmapCache& bitmaps);
+  // The owner line is read through `registry`.
+  AboutWindow(BitmapCache& bitmaps, reg::clsRegistry& registry);
   AboutWindow(const AboutWindow&) = delete;
   AboutWindow& operator=(const AboutWindow&) = delete;
   ~AboutWindow();
@@ -60,11 +62,12 @@ class AboutWindow {
   void OpenWebLink(LinkBox& box, const char* target);
 
   BitmapCache& bitmaps_;
+  reg::clsRegistry& registry_;
   HWND window_ = nullptr;
   Container items_;
   HWND label8_ = nullptr;
-  std::vector<UniqueFont> fonts_;
-  UniqueBrush background_{CreateSolidBrush(RGB(224, 224, 224))};
+  std::vector<win32::UniqueFont> fonts_;
+  win32::UniqueBrush background_{CreateSolidBrush(RGB(224, 224, 224))};
   std::array<LinkBox, 3> links_;  // Picture1, Picture2, Picture3
   PictureBox cmdOK_;
 };
@@ -72,11 +75,13 @@ class AboutWindow {
 // Shows the one about box, loading it afresh after it was closed.
 class AboutBox {
  public:
-  explicit AboutBox(BitmapCache& bitmaps) : bitmaps_(bitmaps) {}
+  AboutBox(BitmapCache& bitmaps, reg::clsRegistry& registry)
+      : bitmaps_(bitmaps), registry_(registry) {}
   void Show();
 
  private:
   BitmapCache& bitmaps_;
+  reg::clsRegistry& registry_;
   std::unique_ptr<AboutWindow> window_;
 };
 

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "shell/win32_handles.h"
+#include "services/win32_handles.h"
 
 namespace shell {
 
@@ -15,7 +15,7 @@ class BitmapCache {
   HBITMAP Get(int number);
 
  private:
-  std::map<int, UniqueBitmap> bitmaps_;
+  std::map<int, win32::UniqueBitmap> bitmaps_;
 };
 
 }  // namespace shell

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "shell/popup_list.h"
-#include "shell/win32_handles.h"
+#include "services/win32_handles.h"
 
 namespace shell {
 
@@ -29,7 +29,7 @@ class DynamicPopupMenu {
 
  private:
   HWND owner_;
-  UniqueMenu menu_;
+  win32::UniqueMenu menu_;
   PopupCaptions captions_;
 };
 

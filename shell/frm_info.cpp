@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "services/win32_registry.h"
+#include "services/win32_window.h"
 #include "shell/shell_open.h"
 #include "shell/web_addresses.h"
 
@@ -14,8 +14,8 @@ constexpr std::array<const char*, 6> kHelpItems = {
     "Help", "About Product", "-", "Homepage", "Feedback (Bug, Suggestion)...", "Check For Updates"};
 
 // Menu command ids are the item's index plus one, so 0 means dismissed.
-UniqueMenu BuildMenu(const char* const* captions, std::size_t count) {
-  UniqueMenu menu(CreatePopupMenu());
+win32::UniqueMenu BuildMenu(const char* const* captions, std::size_t count) {
+  win32::UniqueMenu menu(CreatePopupMenu());
   for (std::size_t i = 0; i < count; ++i) {
     const bool separator = std::string(captions[i]) == "-";
     AppendMenuA(menu.get(), separator ? MF_SEPARATOR : MF_STRING, i + 1,
@@ -26,9 +26,9 @@ UniqueMenu BuildMenu(const char* const* captions, std::size_t count) {
 
 }  // namespace
 
-FrmInfo::FrmInfo(Host& host) : host_(host) {
+FrmInfo::FrmInfo(Host& host, reg::clsRegistry& registry) : host_(host), registry_(registry) {
   window_.reset(CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "frmInfo", WS_POPUP, 0, 0, 0, 0,
-                                nullptr, nullptr, Instance(), nullptr));
+                                nullptr, nullptr, win32::Instance(), nullptr));
   std::array<const char*, kThemeMenu.size()> themeCaptions{};
   for (std::size_t i = 0; i < kThemeMenu.size(); ++i)
     themeCaptions[i] = kThemeMenu[i].caption.data();
@@ -55,12 +55,7 @@ void FrmInfo::PopupHelpMenu(HWND owner) {
 }
 
 void FrmInfo::mnuVistaTheme_Click(int index) {
-  if (index < 0 || index >= static_cast<int>(kThemeMenu.size())) return;
-  const std::string_view name = kThemeMenu[static_cast<std::size_t>(index)].name;
-  reg::Win32Registry api;
-  reg::clsRegistry registry(api);
-  StoreThemeName(registry, name);
-  if (const auto pictures = ThemeSet(name)) host_.ShowThemePictures(*pictures);
+  if (const auto pictures = ChooseThemeItem(registry_, index)) host_.ShowThemePictures(*pictures);
 }
 
 void FrmInfo::popHelp_Click(int index) {

@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
+#include "services/cls_registry.h"
+#include "services/win32_handles.h"
 #include "shell/theme.h"
-#include "shell/win32_handles.h"
 
 namespace shell {
 
@@ -18,7 +19,8 @@ class FrmInfo {
     virtual void ShowAboutBox() = 0;
   };
 
-  explicit FrmInfo(Host& host);
+  // The theme menu stores its choice through `registry`.
+  FrmInfo(Host& host, reg::clsRegistry& registry);
 
   // Pop the menus up at the mouse cursor over `owner` and act on the choice.
   void PopupThemeMenu(HWND owner);
@@ -31,9 +33,10 @@ class FrmInfo {
   int Track(HMENU menu, HWND owner) const;
 
   Host& host_;
-  UniqueWindow window_;
-  UniqueMenu mnuTheme_;
-  UniqueMenu mnuHelp_;
+  reg::clsRegistry& registry_;
+  win32::UniqueWindow window_;
+  win32::UniqueMenu mnuTheme_;
+  win32::UniqueMenu mnuHelp_;
 };
 
 }  // namespace shell

@@ -3,11 +3,12 @@
 #include <commctrl.h>
 
 #include "services/environment.h"
+#include "services/win32_handles.h"
 #include "shell/main_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
   // A second copy ends at once; the running one is left as it is.
-  const shell::UniqueHandle instanceMutex(CreateMutexA(nullptr, FALSE, "Dranwick.SingleInstance"));
+  const win32::UniqueHandle instanceMutex(CreateMutexA(nullptr, FALSE, "Dranwick.SingleInstance"));
   if (!instanceMutex || GetLastError() == ERROR_ALREADY_EXISTS) return 0;
 
   const ComApartment com;  // for the shell and the information views

@@ -9,7 +9,9 @@
 #include "navigation/tree_view.h"
 #include "refresh/page_states.h"
 #include "resources/resource_ids.h"
-#include "shell/apply_notice.h"
+#include "services/win32_window.h"
+#include "shell/apply_command.h"
+#include "shell/registered_owner.h"
 #include "shell/shell_open.h"
 #include "shell/web_addresses.h"
 #include "tweaks/page_procedures.h"
@@ -21,42 +23,29 @@ constexpr const char* kFormClass = "DranwickSystem";
 constexpr int kClientWidth = 860;
 constexpr int kClientHeight = 642;
 constexpr const char* kTrayMenu = "Show Application, HomePage, Help,-,Exit";
-constexpr const char* kOwnerPath =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\RegisteredOwner";
-
-ATOM RegisterWindowClass(const char* name, WNDPROC proc, HICON icon) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = proc;
-  windowClass.hInstance = Instance();
-  windowClass.hIcon = icon;
-  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  windowClass.lpszClassName = name;
-  return RegisterClassA(&windowClass);
-}
 
 }  // namespace
 
-MainWindow::MainWindow() : aboutBox_(bitmaps_) {}
+MainWindow::MainWindow() : aboutBox_(bitmaps_, registry_) {}
 
 MainWindow::~MainWindow() {
   if (form_ && IsWindow(form_)) DestroyWindow(form_);
-  if (treePictures_) ImageList_Destroy(treePictures_);
 }
 
 bool MainWindow::Create(int showCommand) {
   icon_ = static_cast<HICON>(
-      LoadImageA(Instance(), MAKEINTRESOURCEA(IDI_DRANWICK), IMAGE_ICON, 32, 32, LR_SHARED));
-  smallIcon_ = static_cast<HICON>(
-      LoadImageA(Instance(), MAKEINTRESOURCEA(IDI_TITLE_SMALL), IMAGE_ICON, 18, 18, LR_SHARED));
-  if (!RegisterWindowClass(kFormClass, FormProc, icon_) ||
-      !RegisterWindowClass(kPanelClass, PanelProc, nullptr))
+      LoadImageA(win32::Instance(), MAKEINTRESOURCEA(IDI_DRANWICK), IMAGE_ICON, 32, 32, LR_SHARED));
+  smallIcon_ = static_cast<HICON>(LoadImageA(win32::Instance(), MAKEINTRESOURCEA(IDI_TITLE_SMALL),
+                                             IMAGE_ICON, 18, 18, LR_SHARED));
+  if (!win32::RegisterWindowClass(kFormClass, FormProc, icon_) ||
+      !win32::RegisterWindowClass(kPanelClass, PanelProc))
     return false;
 
   // Borderless, and a tool window so that it has no taskbar button.
   const int x = (GetSystemMetrics(SM_CXSCREEN) - kClientWidth) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - kClientHeight) / 2;
   form_ = CreateWindowExA(WS_EX_TOOLWINDOW, kFormClass, "Form1", WS_POPUP | WS_CLIPCHILDREN, x, y,
-                          kClientWidth, kClientHeight, nullptr, nullptr, Instance(), this);
+                          kClientWidth, kClientHeight, nullptr, nullptr, win32::Instance(), this);
   if (!form_) return false;
   taskbarCreated_ = RegisterWindowMessageA("TaskbarCreated");
   CreateControls();
@@ -72,14 +61,14 @@ void MainWindow::Form_Load() {
   LoadTheme();
   RECT frame;
   GetClientRect(form_, &frame);
-  const double formHeight = Twips(frame.bottom);
-  const double formWidth = Twips(frame.right);
-  SetWindowPos(picBase_, nullptr, 0, 0, Px(formWidth - 7), Px(formHeight - 370),
+  const double formHeight = units::Twips(frame.bottom);
+  const double formWidth = units::Twips(frame.right);
+  SetWindowPos(picBase_, nullptr, 0, 0, units::Px(formWidth - 7), units::Px(formHeight - 370),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   pages_.SetRect(0, PageRectangle());
   HidePages();
   treePictures_ = navigation::LoadTreePictures();
-  navigation::DrawOptions(treeView1_, treePictures_);
+  navigation::DrawOptions(treeView1_, treePictures_.get());
   FillAllPages();
   refresh::ReadPageStates(
       [this](std::size_t page) -> tweaks::PageModel& { return pages_.Model(page); }, TweakObject());
@@ -90,17 +79,21 @@ void MainWindow::Form_Load() {
   AddToTray();
 }
 
-TwipsRect MainWindow::PageRectangle() const {
+units::TwipsRect MainWindow::PageRectangle() const {
   RECT frame;
   GetClientRect(form_, &frame);
-  return {2945, 1075, Twips(frame.right) - 3005, 6855};
+  return {2945, 1075, units::Twips(frame.right) - 3005, 6855};
 }
 
 void MainWindow::HidePages() {
+  HideEveryList();
+  pages_.SetVisible(0, true);
+}
+
+void MainWindow::HideEveryList() {
   for (HWND list : infoLists_)
     if (list) ShowWindow(list, SW_HIDE);
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) pages_.SetVisible(page, false);
-  pages_.SetVisible(0, true);
 }
 
 void MainWindow::FillAllPages() {
@@ -109,7 +102,7 @@ void MainWindow::FillAllPages() {
 }
 
 void MainWindow::ShowUser() {
-  lblUser_->caption += " User: " + registry_.ReadKey(kOwnerPath);
+  lblUser_->caption += " User: " + RegisteredOwner(registry_);
   panelItems_.Invalidate(picBase_, *lblUser_);
   image1_->SetPicture(bitmaps_.Get(IDB_CLOSE_SPOT_NORMAL));
   image2_->SetPicture(bitmaps_.Get(IDB_MINIMIZE_NORMAL));
@@ -143,13 +136,10 @@ void MainWindow::AskExit() {
 // --- Commands ---------------------------------------------------------------------
 
 void MainWindow::cmdApply_Click() {
-  std::vector<std::string> failedRows;
-  for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
-    if (!pages_.Visible(page)) continue;
-    const std::vector<std::string> failed = tweaks::ApplyPage(pages_.Model(page), TweakObject());
-    failedRows.insert(failedRows.end(), failed.begin(), failed.end());
-  }
-  const ApplyNotice notice = ComposeApplyNotice(failedRows);
+  const ApplyNotice notice = ApplyVisiblePages(
+      [this](std::size_t page) { return pages_.Visible(page); },
+      [this](std::size_t page) -> const tweaks::PageModel& { return pages_.Model(page); },
+      TweakObject());
   const auto icon = static_cast<UINT>(notice.warning ? MB_ICONWARNING : MB_ICONINFORMATION);
   MessageBoxA(form_, notice.text.c_str(), kProductTitle, MB_OK | icon);
 }
@@ -165,14 +155,13 @@ void MainWindow::Image2_Click() {
   if (tray_.Present()) ShowWindow(form_, SW_HIDE);
 }
 
-void MainWindow::cmdTheme_Click() {
-  if (!frmInfo_) frmInfo_ = std::make_unique<FrmInfo>(*this);
-  frmInfo_->PopupThemeMenu(form_);
-}
+void MainWindow::cmdTheme_Click() { InfoWindow().PopupThemeMenu(form_); }
 
-void MainWindow::cmdHelp_Click() {
-  if (!frmInfo_) frmInfo_ = std::make_unique<FrmInfo>(*this);
-  frmInfo_->PopupHelpMenu(form_);
+void MainWindow::cmdHelp_Click() { InfoWindow().PopupHelpMenu(form_); }
+
+FrmInfo& MainWindow::InfoWindow() {
+  if (!frmInfo_) frmInfo_ = std::make_unique<FrmInfo>(*this, registry_);
+  return *frmInfo_;
 }
 
 void MainWindow::ShowAboutBox() { aboutBox_.Show(); }
@@ -230,13 +219,13 @@ void MainWindow::DragWindow() {
 // --- Window procedures ------------------------------------------------------------
 
 LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = AttachedInstance<MainWindow>(window, message, lParam);
+  auto* self = win32::AttachedInstance<MainWindow>(window, message, lParam);
   if (!self || !self->form_) return DefWindowProcA(window, message, wParam, lParam);
   return self->HandleForm(message, wParam, lParam);
 }
 
 LRESULT CALLBACK MainWindow::PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = AttachedInstance<MainWindow>(window, message, lParam);
+  auto* self = win32::AttachedInstance<MainWindow>(window, message, lParam);
   if (!self || !self->picBase_) return DefWindowProcA(window, message, wParam, lParam);
   return self->HandlePanel(message, wParam, lParam);
 }

@@ -14,6 +14,7 @@
 #include "info/wmi_bios_source.h"
 #include "navigation/category_tree.h"
 #include "services/cls_registry.h"
+#include "services/win32_handles.h"
 #include "services/win32_registry.h"
 #include "shell/about_box.h"
 #include "shell/bitmap_cache.h"
@@ -24,7 +25,6 @@
 #include "shell/picture_box.h"
 #include "shell/theme.h"
 #include "shell/tray_icon.h"
-#include "shell/win32_handles.h"
 #include "shell/windowless.h"
 #include "tweaks/procedure.h"
 
@@ -49,6 +49,8 @@ class MainWindow final : public FrmInfo::Host {
   // Start-up and exit.
   void Form_Load();
   void HidePages();
+  // Every page list and information list hidden; the one to show is the caller's.
+  void HideEveryList();
   void FillAllPages();
   void ShowUser();
   void LoadTheme();
@@ -62,6 +64,7 @@ class MainWindow final : public FrmInfo::Host {
   void Image2_Click();
   void cmdTheme_Click();
   void cmdHelp_Click();
+  FrmInfo& InfoWindow();  // loaded on first use, never shown
 
   // Pictures and mouse.
   void ResetButtons();
@@ -84,12 +87,12 @@ class MainWindow final : public FrmInfo::Host {
   void CreateFormItems();
   void CreatePanelItems();
   void CreatePanelWindows();
-  void PlaceInfoList(InfoList list, const TwipsRect& rect);
+  void PlaceInfoList(InfoList list, const units::TwipsRect& rect);
   // The list, built on first use so start-up pays only for what is shown.
   HWND InfoListWindow(InfoList list);
   HWND CreatePanelChild(DWORD exStyle, const char* windowClass, const char* name, DWORD style,
-                        const TwipsRect& rect);
-  TwipsRect PageRectangle() const;
+                        const units::TwipsRect& rect);
+  units::TwipsRect PageRectangle() const;
   std::vector<ControlGeometry> CurrentGeometry();
   void ApplyGeometry(const std::vector<ControlGeometry>& geometry);
   void Form_Resize();
@@ -125,17 +128,16 @@ class MainWindow final : public FrmInfo::Host {
 
   PictureBox cmdTheme_, cmdHelp_, cmdClose_, cmdApply_;
   std::array<HWND, kInfoListCount> infoLists_{};  // null until first shown
-  std::array<TwipsRect, kInfoListCount> infoRects_{};
+  std::array<units::TwipsRect, kInfoListCount> infoRects_{};
   HWND treeView1_ = nullptr;
   HWND shownList_ = nullptr;  // the page or view list last shown
-  HIMAGELIST treePictures_ = nullptr;
+  win32::UniqueImageList treePictures_;
   HWND tooltips_ = nullptr;
   HWND frames_[2] = {nullptr, nullptr};
-  UniqueBrush frameBrush_;
+  win32::UniqueBrush frameBrush_;
   PageLists pages_;
 
-  UniqueFont listFont_;
-  UniqueFont panelFont_;
+  win32::UniqueFont listFont_;
   TrayIcon tray_;
   std::unique_ptr<DynamicPopupMenu> dynamicMenu1_;
   std::unique_ptr<FrmInfo> frmInfo_;

@@ -4,7 +4,9 @@
 
 #include <commctrl.h>
 
+#include "info/info_list.h"
 #include "resources/resource_ids.h"
+#include "services/win32_window.h"
 
 namespace shell {
 namespace {
@@ -40,13 +42,13 @@ void AddTip(HWND tips, HWND owner, UINT_PTR id, const RECT* area, const char* te
 }  // namespace
 
 void MainWindow::CreateControls() {
-  panelFont_ = MakeFont("MS Sans Serif", 8.25);
-  listFont_ = MakeFont("Arial", 9);
+  listFont_ = win32::MakeFont("Arial", 9);
   picBase_ = CreateWindowExA(0, kPanelClass, "PicBase",
                              WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                             0, Px(360), Px(12885), Px(10309), form_, nullptr, Instance(), this);
+                             0, units::Px(360), units::Px(12885), units::Px(10309), form_, nullptr,
+                             win32::Instance(), this);
   tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
-                              0, 0, 0, form_, nullptr, Instance(), nullptr);
+                              0, 0, 0, form_, nullptr, win32::Instance(), nullptr);
   CreateFormItems();
   CreatePanelWindows();
   CreatePanelItems();
@@ -56,7 +58,7 @@ void MainWindow::CreateControls() {
 void MainWindow::CreateFormItems() {
   formItems_.paintBackground = [this](HDC dc, const RECT& client) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_SCROLLBAR));
-    DrawBitmap(dc, formPicture_, 0, 0);
+    win32::DrawBitmap(dc, formPicture_, 0, 0);
   };
   formItems_.onMouseMove = [this] { ResetAllPictures(); };
   formItems_.onMouseDown = [this] { DragWindow(); };
@@ -79,8 +81,8 @@ void MainWindow::CreateFormItems() {
   label1.SetStyle({"Times New Roman", 11.25, true, RGB(255, 255, 255), std::nullopt, false});
   label1.caption = "Marquent";
 
-  const RECT closeSpot = image1_->rect.Pixels();
-  const RECT minimizeSpot = image2_->rect.Pixels();
+  const RECT closeSpot = win32::Pixels(image1_->rect);
+  const RECT minimizeSpot = win32::Pixels(image2_->rect);
   AddTip(tooltips_, form_, 1, &closeSpot, "Close Window");
   AddTip(tooltips_, form_, 2, &minimizeSpot, "Minimize Window");
 }
@@ -90,7 +92,7 @@ void MainWindow::CreatePanelWindows() {
   struct Button {
     PictureBox& box;
     const char* name;
-    TwipsRect rect;
+    units::TwipsRect rect;
     int normal, hover, pressed;
   };
   Button buttons[] = {
@@ -137,13 +139,17 @@ void MainWindow::CreatePanelWindows() {
   cmdTheme_.onClick = [this] { cmdTheme_Click(); };
 
   auto child = [this](DWORD exStyle, const char* windowClass, const char* name, DWORD style,
-                      const TwipsRect& rect) {
+                      const units::TwipsRect& rect) {
     return CreatePanelChild(exStyle, windowClass, name, WS_VISIBLE | style, rect);
   };
   // Created front to back: a new child window goes below its elder siblings.
   // The information lists are built when first shown, below everything else.
-  infoRects_ = {TwipsRect{4300, 1500, 900, 600}, {4680, 6720, 735, 285}, {8300, 1500, 900, 600},
-                {3300, 1500, 900, 600},          {5300, 1500, 900, 600}, {6300, 1500, 900, 600},
+  infoRects_ = {units::TwipsRect{4300, 1500, 900, 600},
+                {4680, 6720, 735, 285},
+                {8300, 1500, 900, 600},
+                {3300, 1500, 900, 600},
+                {5300, 1500, 900, 600},
+                {6300, 1500, 900, 600},
                 {7300, 1500, 900, 600}};
   frameBrush_.reset(CreateSolidBrush(kStatusColour));                    // the separator bars' grey
   frames_[0] = child(0, "STATIC", "", WS_BORDER, {0, 960, 12855, 135});  // Frame2(2)
@@ -155,11 +161,11 @@ void MainWindow::CreatePanelWindows() {
 }
 
 HWND MainWindow::CreatePanelChild(DWORD exStyle, const char* windowClass, const char* name,
-                                  DWORD style, const TwipsRect& rect) {
-  const RECT area = rect.Pixels();
+                                  DWORD style, const units::TwipsRect& rect) {
+  const RECT area = win32::Pixels(rect);
   HWND window = CreateWindowExA(exStyle, windowClass, name, WS_CHILD | style, area.left, area.top,
                                 area.right - area.left, area.bottom - area.top, picBase_, nullptr,
-                                Instance(), nullptr);
+                                win32::Instance(), nullptr);
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
   return window;
 }
@@ -177,29 +183,22 @@ HWND MainWindow::InfoListWindow(InfoList which) {
                                design.style | LVS_SHOWSELALWAYS | WS_TABSTOP, infoRects_[index]);
   infoLists_[index] = list;
   if (design.secondColumn == 0) return list;
-  const double widths[] = {5000, design.secondColumn};
-  const char* titles[] = {"Application Name", "Uninstall Path"};
-  for (int c = 0; c < 2; ++c) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = Px(widths[c]);
-    column.pszText = const_cast<char*>(titles[c]);
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(c),
-                 reinterpret_cast<LPARAM>(&column));
-  }
+  const info::InfoColumn columns[] = {{"Application Name", 5000},
+                                      {"Uninstall Path", design.secondColumn}};
+  info::SetColumns(list, columns);
   AddTip(tooltips_, list, 0, nullptr, kInfoListTip);
   return list;
 }
 
 void MainWindow::CreatePanelItems() {
   panelItems_.paintBackground = [](HDC dc, const RECT& client) {
-    UniqueBrush brush(CreateSolidBrush(kPanelColour));
+    win32::UniqueBrush brush(CreateSolidBrush(kPanelColour));
     FillRect(dc, &client, brush.get());
   };
   panelItems_.onMouseMove = [this] { ResetButtons(); };
   panelItems_.onMouseDown = [this] { DragWindow(); };
 
-  auto label = [this](const char* name, TwipsRect rect, const char* caption,
+  auto label = [this](const char* name, units::TwipsRect rect, const char* caption,
                       const LabelItem::Style& style) -> LabelItem& {
     LabelItem& item = panelItems_.Add<LabelItem>(name, rect);
     item.SetStyle(style);
@@ -239,10 +238,10 @@ void MainWindow::CreatePanelItems() {
   formPicture_ = bitmaps_.Get(IDB_DESIGN_TITLE);
 }
 
-void MainWindow::PlaceInfoList(InfoList list, const TwipsRect& rect) {
+void MainWindow::PlaceInfoList(InfoList list, const units::TwipsRect& rect) {
   const auto index = static_cast<std::size_t>(list);
   infoRects_[index] = rect;
-  const RECT area = rect.Pixels();
+  const RECT area = win32::Pixels(rect);
   if (!infoLists_[index]) return;  // placed when it is built
   MoveWindow(infoLists_[index], area.left, area.top, area.right - area.left, area.bottom - area.top,
              TRUE);

@@ -16,9 +16,7 @@ bool MainWindow::TreeView1_NodeClick(const std::string& nodeText) {
 }
 
 void MainWindow::ShowPage(std::size_t page) {
-  for (HWND list : infoLists_)
-    if (list) ShowWindow(list, SW_HIDE);
-  for (std::size_t other = 0; other < tweaks::kPageCount; ++other) pages_.SetVisible(other, false);
+  HideEveryList();
   pages_.SetVisible(page, true);
   shownList_ = pages_.Handle(page);
   SetFocus(shownList_);
@@ -47,9 +45,7 @@ void MainWindow::ShowInformationView(navigation::InfoView view) {
       list = InfoList::kLV1;
       break;
   }
-  for (HWND other : infoLists_)
-    if (other) ShowWindow(other, SW_HIDE);
-  for (std::size_t page = 0; page < tweaks::kPageCount; ++page) pages_.SetVisible(page, false);
+  HideEveryList();
   HWND shown = InfoListWindow(list);
   ShowWindow(shown, SW_SHOW);
   shownList_ = shown;

@@ -2,6 +2,8 @@
 // the resizer and set back from it.
 #include "shell/main_window.h"
 
+#include <utility>
+
 namespace shell {
 
 std::vector<ControlGeometry> MainWindow::CurrentGeometry() {
@@ -10,12 +12,13 @@ std::vector<ControlGeometry> MainWindow::CurrentGeometry() {
     RECT area;
     GetWindowRect(control, &area);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&area), 2);
-    geometry.push_back({false, Twips(area.top), Twips(area.left), Twips(area.bottom - area.top),
-                        Twips(area.right - area.left), font});
+    geometry.push_back({false, units::Twips(area.top), units::Twips(area.left),
+                        units::Twips(area.bottom - area.top), units::Twips(area.right - area.left),
+                        font});
   };
   auto items = [&](const Container& container) {
     for (const auto& item : container.Items()) {
-      const TwipsRect& r = item->rect;
+      const units::TwipsRect& r = item->rect;
       geometry.push_back({false, r.top, r.left, r.height, r.width, item->FontSize()});
     }
   };
@@ -26,11 +29,11 @@ std::vector<ControlGeometry> MainWindow::CurrentGeometry() {
   for (HWND frame : frames_) window(frame, 9);
   window(treeView1_, 9);
   for (std::size_t i = 0; i < kInfoListCount; ++i) {
-    const TwipsRect& r = infoRects_[i];
+    const units::TwipsRect& r = infoRects_[i];
     geometry.push_back({false, r.top, r.left, r.height, r.width, 9.0});
   }
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
-    const TwipsRect& r = pages_.Rect(page);
+    const units::TwipsRect& r = pages_.Rect(page);
     geometry.push_back({false, r.top, r.left, r.height, r.width, 9.0});
   }
   items(panelItems_);
@@ -43,11 +46,11 @@ void MainWindow::ApplyGeometry(const std::vector<ControlGeometry>& geometry) {
     return next < geometry.size() ? &geometry[next++] : nullptr;
   };
   auto rectOf = [](const ControlGeometry& g) {
-    return TwipsRect{g.left, g.top, g.width, g.height};
+    return units::TwipsRect{g.left, g.top, g.width, g.height};
   };
   auto window = [&](HWND control) {
     if (const ControlGeometry* g = take()) {
-      const RECT area = rectOf(*g).Pixels();
+      const RECT area = win32::Pixels(rectOf(*g));
       MoveWindow(control, area.left, area.top, area.right - area.left, area.bottom - area.top,
                  TRUE);
     }
@@ -75,11 +78,14 @@ void MainWindow::ApplyGeometry(const std::vector<ControlGeometry>& geometry) {
     if (const ControlGeometry* g = take()) pages_.SetRect(page, rectOf(*g));
   items(panelItems_);
   if (listFontSize) {
-    listFont_ = MakeFont("Arial", *listFontSize);
+    // The controls take the new font before the old one is deleted.
+    win32::UniqueFont font = win32::MakeFont("Arial", *listFontSize);
+    const auto handle = reinterpret_cast<WPARAM>(font.get());
     for (HWND list : infoLists_)
-      if (list) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), TRUE);
-    SendMessageA(treeView1_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), TRUE);
-    pages_.SetFont(listFont_.get());
+      if (list) SendMessageA(list, WM_SETFONT, handle, TRUE);
+    SendMessageA(treeView1_, WM_SETFONT, handle, TRUE);
+    pages_.SetFont(font.get());
+    listFont_ = std::move(font);
   }
   InvalidateRect(form_, nullptr, FALSE);
   InvalidateRect(picBase_, nullptr, FALSE);
@@ -89,11 +95,13 @@ void MainWindow::Form_Resize() {
   if (!resizer_) resizer_.emplace();
   RECT client;
   GetClientRect(form_, &client);
-  const auto layout = resizer_->FormResize({Twips(client.bottom), Twips(client.right)});
+  const auto layout =
+      resizer_->FormResize({units::Twips(client.bottom), units::Twips(client.right)});
   if (!layout) return;
   if (layout->enforcedSize)
-    SetWindowPos(form_, nullptr, 0, 0, Px(layout->enforcedSize->width),
-                 Px(layout->enforcedSize->height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(form_, nullptr, 0, 0, units::Px(layout->enforcedSize->width),
+                 units::Px(layout->enforcedSize->height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ApplyGeometry(layout->controls);
 }
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "info/info_list.h"
+#include "services/win32_window.h"
+
 namespace shell {
 
 void PageLists::Init(HWND parent, HFONT font) {
@@ -16,11 +19,11 @@ void PageLists::SetVisible(std::size_t page, bool visible) {
   if (p.list) ShowWindow(p.list, visible ? SW_SHOW : SW_HIDE);
 }
 
-void PageLists::SetRect(std::size_t page, const TwipsRect& rect) {
+void PageLists::SetRect(std::size_t page, const units::TwipsRect& rect) {
   Page& p = pages_[page];
   p.rect = rect;
   if (!p.list) return;
-  const RECT area = rect.Pixels();
+  const RECT area = win32::Pixels(rect);
   MoveWindow(p.list, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
 }
 
@@ -35,29 +38,17 @@ void PageLists::Build(std::size_t page) {
   const tweaks::PageInfo& info = tweaks::Pages()[page];
   const std::string name =
       std::string(tweaks::ListArrayName(info.category)) + "(" + std::to_string(info.index) + ")";
-  const RECT area = p.rect.Pixels();
+  const RECT area = win32::Pixels(p.rect);
   p.list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, name.c_str(),
                            WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
                            area.left, area.top, area.right - area.left, area.bottom - area.top,
-                           parent_, nullptr, Instance(), nullptr);
+                           parent_, nullptr, win32::Instance(), nullptr);
   if (!p.list) return;
   SendMessageA(p.list, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   ListView_SetExtendedListViewStyle(p.list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
 
-  struct Column {
-    const char* title;
-    double twips;
-  };
-  constexpr Column kColumns[] = {{"Actions", 6650}, {"OS Concerned", 3300}};
-  for (int c = 0; c < 2; ++c) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-    column.fmt = LVCFMT_LEFT;
-    column.cx = Px(kColumns[c].twips);
-    column.pszText = const_cast<char*>(kColumns[c].title);
-    SendMessageA(p.list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(c),
-                 reinterpret_cast<LPARAM>(&column));
-  }
+  constexpr info::InfoColumn kColumns[] = {{"Actions", 6650}, {"OS Concerned", 3300}};
+  info::SetColumns(p.list, kColumns);
 
   InsertRows(p);
 }

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 
-#include "shell/win32_handles.h"
+#include "services/win32_handles.h"
 #include "tweaks/page_catalogue.h"
 #include "tweaks/page_model.h"
 
@@ -23,8 +23,8 @@ class PageLists {
   const tweaks::PageModel& Model(std::size_t page) const { return pages_[page].model; }
   bool Visible(std::size_t page) const { return pages_[page].visible; }
   void SetVisible(std::size_t page, bool visible);
-  const TwipsRect& Rect(std::size_t page) const { return pages_[page].rect; }
-  void SetRect(std::size_t page, const TwipsRect& rect);
+  const units::TwipsRect& Rect(std::size_t page) const { return pages_[page].rect; }
+  void SetRect(std::size_t page, const units::TwipsRect& rect);
   void SetFont(HFONT font);
   // The list view, once the page has been shown; null before.
   HWND Handle(std::size_t page) const { return pages_[page].list; }
@@ -39,7 +39,7 @@ class PageLists {
  private:
   struct Page {
     tweaks::PageModel model;
-    TwipsRect rect{60, 60, 300, 300};  // parked until first placed
+    units::TwipsRect rect{60, 60, 300, 300};  // parked until first placed
     bool visible = true;
     HWND list = nullptr;  // a child of the panel, destroyed with it
   };

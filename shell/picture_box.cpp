@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "services/win32_window.h"
+
 namespace shell {
 namespace {
 
@@ -13,21 +15,13 @@ void Run(const std::function<void()>& handler) {
 
 }  // namespace
 
-void PictureBox::Create(HWND parent, const TwipsRect& rect, COLORREF background) {
-  static const ATOM registered = [] {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = Proc;
-    windowClass.hInstance = Instance();
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // the arrow
-    windowClass.lpszClassName = kClassName;
-    return RegisterClassA(&windowClass);
-  }();
-  (void)registered;
+void PictureBox::Create(HWND parent, const units::TwipsRect& rect, COLORREF background) {
+  win32::RegisterWindowClass(kClassName, Proc);
   background_ = background;
-  const RECT area = rect.Pixels();
+  const RECT area = win32::Pixels(rect);
   window_.reset(CreateWindowExA(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, area.left,
                                 area.top, area.right - area.left, area.bottom - area.top, parent,
-                                nullptr, Instance(), this));
+                                nullptr, win32::Instance(), this));
 }
 
 void PictureBox::SetPicture(HBITMAP bitmap) {
@@ -37,7 +31,7 @@ void PictureBox::SetPicture(HBITMAP bitmap) {
 }
 
 LRESULT CALLBACK PictureBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = AttachedInstance<PictureBox>(window, message, lParam);
+  auto* self = win32::AttachedInstance<PictureBox>(window, message, lParam);
   if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
   return self->OnMessage(message, wParam, lParam);
 }
@@ -48,13 +42,13 @@ LRESULT PictureBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
-      PaintScope paint(window);
+      win32::PaintScope paint(window);
       RECT client;
       GetClientRect(window, &client);
-      UniqueBrush brush(CreateSolidBrush(background_));
+      win32::UniqueBrush brush(CreateSolidBrush(background_));
       FillRect(paint.Dc(), &client, brush.get());
       const SIZE clip{client.right, client.bottom};
-      DrawBitmap(paint.Dc(), picture_, 0, 0, &clip);
+      win32::DrawBitmap(paint.Dc(), picture_, 0, 0, &clip);
       return 0;
     }
     case WM_MOUSEMOVE:

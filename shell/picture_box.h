@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "shell/win32_handles.h"
+#include "services/win32_handles.h"
 
 namespace shell {
 
@@ -16,7 +16,7 @@ class PictureBox {
   PictureBox(const PictureBox&) = delete;
   PictureBox& operator=(const PictureBox&) = delete;
 
-  void Create(HWND parent, const TwipsRect& rect, COLORREF background);
+  void Create(HWND parent, const units::TwipsRect& rect, COLORREF background);
   HWND Handle() const { return window_.get(); }
   void SetPicture(HBITMAP bitmap);  // a null bitmap leaves the picture as it was
   HBITMAP Picture() const { return picture_; }
@@ -31,7 +31,7 @@ class PictureBox {
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  UniqueWindow window_;
+  win32::UniqueWindow window_;
   HBITMAP picture_ = nullptr;  // owned by the bitmap cache
   COLORREF background_ = 0;
 };

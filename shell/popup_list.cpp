@@ -1,28 +1,24 @@
 #include "shell/popup_list.h"
 
+#include "services/blanks.h"
+
 namespace shell {
 
 namespace {
-
-std::string_view TrimSpaces(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool InRange(int id) { return id >= 0 && id < PopupCaptions::kSlots; }
 
 }  // namespace
 
 std::optional<std::vector<PopupEntry>> ParsePopupList(std::string_view list) {
-  if (TrimSpaces(list).empty()) return std::nullopt;
+  if (strings::TrimBlanks(list).empty()) return std::nullopt;
   std::vector<PopupEntry> entries;
   int id = 0;
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = list.find(',', start);
-    const std::string_view piece =
-        TrimSpaces(list.substr(start, comma == std::string_view::npos ? list.npos : comma - start));
+    const std::string_view piece = strings::TrimBlanks(
+        list.substr(start, comma == std::string_view::npos ? list.npos : comma - start));
     ++id;
     if (!piece.empty()) entries.push_back({id, std::string(piece), piece == "-"});
     if (comma == std::string_view::npos) break;

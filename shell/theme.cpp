@@ -35,4 +35,11 @@ void StoreThemeName(reg::clsRegistry& registry, std::string_view name) {
   (void)registry.SetValue(kSettingsHive, kSettingsKey, reg::type::kSz, "Theme", std::string(name));
 }
 
+std::optional<ThemePictures> ChooseThemeItem(reg::clsRegistry& registry, int index) {
+  if (index < 0 || index >= static_cast<int>(kThemeMenu.size())) return std::nullopt;
+  const std::string_view name = kThemeMenu[static_cast<std::size_t>(index)].name;
+  StoreThemeName(registry, name);
+  return ThemeSet(name);
+}
+
 }  // namespace shell

@@ -38,4 +38,8 @@ std::string LoadThemeName(reg::clsRegistry& registry);
 // Stores a theme chosen from the menu (the marker is left alone).
 void StoreThemeName(reg::clsRegistry& registry, std::string_view name);
 
+// The theme menu's item `index`: stores its name and answers its pictures,
+// which show whether or not the name could be stored; nullopt for no item.
+std::optional<ThemePictures> ChooseThemeItem(reg::clsRegistry& registry, int index);
+
 }  // namespace shell

@@ -12,8 +12,8 @@ void ImageItem::SetPicture(HBITMAP bitmap) {
   icon_ = nullptr;
   BITMAP info{};
   GetObjectA(bitmap, sizeof info, &info);
-  rect.width = Twips(info.bmWidth);
-  rect.height = Twips(info.bmHeight);
+  rect.width = units::Twips(info.bmWidth);
+  rect.height = units::Twips(info.bmHeight);
 }
 
 void ImageItem::SetIcon(HICON icon, int size) {
@@ -21,39 +21,39 @@ void ImageItem::SetIcon(HICON icon, int size) {
   icon_ = icon;
   iconSize_ = size;
   bitmap_ = nullptr;
-  rect.width = rect.height = Twips(size);
+  rect.width = rect.height = units::Twips(size);
 }
 
 void ImageItem::Paint(HDC dc) const {
-  const RECT area = rect.Pixels();
+  const RECT area = win32::Pixels(rect);
   if (icon_) {
     DrawIconEx(dc, area.left, area.top, icon_, iconSize_, iconSize_, 0, nullptr, DI_NORMAL);
     return;
   }
-  DrawBitmap(dc, bitmap_, area.left, area.top);
+  win32::DrawBitmap(dc, bitmap_, area.left, area.top);
 }
 
 void LabelItem::SetStyle(const Style& style) {
   style_ = style;
-  font_ = MakeFont(style_.face, style_.points, style_.bold);
+  font_ = win32::MakeFont(style_.face, style_.points, style_.bold);
 }
 
 void LabelItem::SetFontSize(double points) {
   style_.points = points;
-  font_ = MakeFont(style_.face, points, style_.bold);
+  font_ = win32::MakeFont(style_.face, points, style_.bold);
 }
 
 void LabelItem::Paint(HDC dc) const {
-  RECT area = rect.Pixels();
+  RECT area = win32::Pixels(rect);
   if (style_.back) {
-    UniqueBrush brush(CreateSolidBrush(*style_.back));
+    win32::UniqueBrush brush(CreateSolidBrush(*style_.back));
     FillRect(dc, &area, brush.get());
   }
   if (style_.border) {
     DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT);
     InflateRect(&area, -1, -1);
   }
-  SelectIn font(dc, font_.get());
+  win32::SelectIn font(dc, font_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, style_.fore);
   DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
@@ -61,13 +61,10 @@ void LabelItem::Paint(HDC dc) const {
 }
 
 void LineItem::Paint(HDC dc) const {
-  HPEN pen = CreatePen(PS_SOLID, 1, colour_);
-  {
-    SelectIn chosen(dc, pen);
-    MoveToEx(dc, from_.x, from_.y, nullptr);
-    LineTo(dc, to_.x, to_.y);
-  }
-  DeleteObject(pen);
+  const win32::UniquePen pen(CreatePen(PS_SOLID, 1, colour_));
+  const win32::SelectIn chosen(dc, pen.get());
+  MoveToEx(dc, from_.x, from_.y, nullptr);
+  LineTo(dc, to_.x, to_.y);
 }
 
 void Container::AddLine(POINT from, POINT to, COLORREF colour) {
@@ -77,14 +74,14 @@ void Container::AddLine(POINT from, POINT to, COLORREF colour) {
 Windowless* Container::HitTest(POINT point) const {
   for (const auto& item : items_) {
     if (!item->TakesMouse()) continue;
-    const RECT area = item->rect.Pixels();
+    const RECT area = win32::Pixels(item->rect);
     if (PtInRect(&area, point)) return item.get();
   }
   return nullptr;
 }
 
 void Container::Invalidate(HWND window, const Windowless& item) const {
-  const RECT area = item.rect.Pixels();
+  const RECT area = win32::Pixels(item.rect);
   InvalidateRect(window, &area, FALSE);
 }
 
@@ -97,21 +94,18 @@ bool Container::HandleMessage(HWND window, UINT message, WPARAM, LPARAM lParam) 
     case WM_ERASEBKGND:
       return true;  // WM_PAINT covers everything
     case WM_PAINT: {
-      PaintScope paint(window);
+      win32::PaintScope paint(window);
       RECT client;
       GetClientRect(window, &client);
       // Draw off screen, then copy once: no flicker when pictures change.
-      HDC memory = CreateCompatibleDC(paint.Dc());
-      HBITMAP canvas = CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom);
-      {
-        SelectIn target(memory, canvas);
-        if (paintBackground) paintBackground(memory, client);
-        for (auto item = items_.rbegin(); item != items_.rend(); ++item)
-          if ((*item)->visible) (*item)->Paint(memory);
-        BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-      }
-      DeleteObject(canvas);
-      DeleteDC(memory);
+      const win32::MemoryDc memory(paint.Dc());
+      const win32::UniqueBitmap canvas(
+          CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
+      const win32::SelectIn target(memory.get(), canvas.get());
+      if (paintBackground) paintBackground(memory.get(), client);
+      for (auto item = items_.rbegin(); item != items_.rend(); ++item)
+        if ((*item)->visible) (*item)->Paint(memory.get());
+      BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
       return true;
     }
     case WM_MOUSEMOVE: {
@@ -135,7 +129,7 @@ bool Container::HandleMessage(HWND window, UINT message, WPARAM, LPARAM lParam) 
     case WM_MBUTTONUP:
       if (Windowless* target = std::exchange(pressed_, nullptr)) {
         ReleaseCapture();
-        const RECT area = target->rect.Pixels();
+        const RECT area = win32::Pixels(target->rect);
         if (message == WM_LBUTTONUP && PtInRect(&area, point)) run(target->onClick);
       }
       return true;

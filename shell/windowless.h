@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/win32_handles.h"
+#include "services/win32_handles.h"
 
 namespace shell {
 
@@ -27,7 +27,7 @@ class Windowless {
   virtual void SetFontSize(double) {}
 
   std::string name;
-  TwipsRect rect;  // in the container's client coordinates
+  units::TwipsRect rect;  // in the container's client coordinates
   bool visible = true;
   bool enabled = true;
   std::function<void()> onMouseMove;
@@ -68,7 +68,7 @@ class LabelItem final : public Windowless {
 
  private:
   Style style_;
-  UniqueFont font_;
+  win32::UniqueFont font_;
 };
 
 class LineItem final : public Windowless {
@@ -86,7 +86,7 @@ class LineItem final : public Windowless {
 class Container {
  public:
   template <typename Item>
-  Item& Add(std::string name, TwipsRect rect) {
+  Item& Add(std::string name, units::TwipsRect rect) {
     auto item = std::make_unique<Item>();
     item->name = std::move(name);
     item->rect = rect;

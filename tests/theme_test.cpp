@@ -61,6 +61,35 @@ TEST_F(Theme, TheMenuStoresTheNameButNeverTheMarker) {
   EXPECT_FALSE(registry_.KeyExits(kHklm, kMarker));
 }
 
+TEST_F(Theme, AMenuItemStoresItsNameAndAnswersItsPictures) {
+  struct Item {
+    int index;
+    const char* stored;  // what the setting holds afterwards
+    int header;          // 0: no pictures
+  };
+  const Item items[] = {{0, "Black", IDB_BLACK_HEADER},
+                        {1, "Blue", IDB_BLUE_HEADER},
+                        {2, "White", IDB_WHITE_HEADER},
+                        {3, "White", 0},
+                        {-1, "White", 0}};
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.index);
+    const auto pictures = shell::ChooseThemeItem(registry_, item.index);
+    EXPECT_EQ(pictures ? pictures->header : 0, item.header);
+    EXPECT_EQ(Stored(), item.stored);
+  }
+  EXPECT_FALSE(registry_.KeyExits(kHklm, kMarker));
+}
+
+TEST_F(Theme, AMenuItemShowsItsPicturesWhenTheSettingIsReadOnly) {
+  Store("Black");
+  ASSERT_TRUE(api_.Protect(kHklm, kSettings, reg::MemoryRegistry::Protection::kReadOnly));
+  const auto pictures = shell::ChooseThemeItem(registry_, 2);
+  ASSERT_TRUE(pictures);
+  EXPECT_EQ(pictures->footer, IDB_WHITE_FOOTER);
+  EXPECT_EQ(Stored(), "Black");
+}
+
 TEST(ThemeSet, NamesCompareExactly) {
   const auto white = shell::ThemeSet("White");
   ASSERT_TRUE(white);

@@ -1,8 +1,9 @@
-#include "shell/win32_handles.h"
+#include "services/win32_handles.h"
 
 #include <algorithm>
+#include <cmath>
 
-namespace shell {
+namespace win32 {
 
 UniqueFont MakeFont(const char* face, double points, bool bold, bool underline) {
   LOGFONTA font{};
@@ -15,20 +16,15 @@ UniqueFont MakeFont(const char* face, double points, bool bold, bool underline) 
   return UniqueFont(CreateFontIndirectA(&font));
 }
 
-HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
-
 void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, const SIZE* size) {
   if (!bitmap) return;
   BITMAP info{};
   GetObjectA(bitmap, sizeof info, &info);
   const int width = size ? std::min<int>(size->cx, info.bmWidth) : info.bmWidth;
   const int height = size ? std::min<int>(size->cy, info.bmHeight) : info.bmHeight;
-  HDC source = CreateCompatibleDC(dc);
-  {
-    SelectIn chosen(source, bitmap);
-    BitBlt(dc, x, y, width, height, source, 0, 0, SRCCOPY);
-  }
-  DeleteDC(source);
+  const MemoryDc source(dc);
+  const SelectIn chosen(source.get(), bitmap);
+  BitBlt(dc, x, y, width, height, source.get(), 0, 0, SRCCOPY);
 }
 
-}  // namespace shell
+}  // namespace win32

@@ -1,0 +1,27 @@
+// What every window class of the program shares: its registration and the
+// link from a window to the object that serves it.
+#pragma once
+
+#include <windows.h>
+
+namespace win32 {
+
+// The executable's own module.
+HINSTANCE Instance();
+
+// Registers a class of the executable with the arrow cursor; answers true
+// also when the class is already registered, so each window may ask.
+bool RegisterWindowClass(const char* name, WNDPROC proc, HICON icon = nullptr);
+
+// The object a window procedure serves: the creation parameter, kept in the
+// window's user data from WM_NCCREATE on.
+template <typename Self>
+Self* AttachedInstance(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  return reinterpret_cast<Self*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+}  // namespace win32
