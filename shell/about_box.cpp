@@ -17,6 +17,25 @@ constexpr const char* kLinkClass = "DranwickLink";
 constexpr COLORREF kBackground = RGB(224, 224, 224);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
+// Widens a label to its text in the font it has, where the design gave it
+// too little room; answers its right edge in its parent's client pixels.
+int FitToText(HWND label) {
+  char text[256] = {};
+  const int length = GetWindowTextA(label, text, sizeof text);
+  const win32::WindowDc dc(label);
+  const win32::SelectIn font(dc.get(),
+                             reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32A(dc.get(), text, length, &extent);
+  RECT area{};
+  GetWindowRect(label, &area);
+  MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&area), 2);
+  if (extent.cx <= area.right - area.left) return area.right;
+  SetWindowPos(label, nullptr, 0, 0, extent.cx, area.bottom - area.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return area.left + extent.cx;
+}
+
 }  // namespace
 
 // --- LinkBox ---------------------------------------------------------------------
@@ -146,9 +165,9 @@ void AboutWindow::Form_Load() {
     SendMessageA(item, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.back().get()), FALSE);
     return item;
   };
-  label(1, {240, 1560, 2295, 255}, "Marquent", 9);
-  label(2, {240, 1800, 1095, 255}, "Version: 9.1", 9);
-  label(4, {240, 2760, 1335, 255}, "Registered User:  ", 9);
+  HWND label1 = label(1, {240, 1560, 2295, 255}, "Marquent", 9);
+  HWND label2 = label(2, {240, 1800, 1095, 255}, "Version: 9.1", 9);
+  HWND label4 = label(4, {240, 2760, 1335, 255}, "Registered User:  ", 9);
   label8_ = label(8, {1560, 2760, 2775, 255}, "", 8.25);
   items_.AddLine({units::Px(240), units::Px(2400)}, {units::Px(6120), units::Px(2400)},
                  RGB(128, 128, 128));
@@ -174,6 +193,16 @@ void AboutWindow::Form_Load() {
   cmdOK_.onClick = [this] { DestroyWindow(window_); };
 
   SetWindowTextA(label8_, RegisteredOwner(registry_).c_str());
+  FitToText(label1);
+  FitToText(label2);
+  // The owner follows its caption wherever the caption now ends.
+  RECT owner{};
+  GetWindowRect(label8_, &owner);
+  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&owner), 2);
+  if (const int captionEnd = FitToText(label4); captionEnd > owner.left)
+    SetWindowPos(label8_, nullptr, captionEnd, owner.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitToText(label8_);
   for (LinkBox& link : links_) link.Print(kBlue);
 }
 

@@ -103,10 +103,12 @@ void MainWindow::FillAllPages() {
 
 void MainWindow::ShowUser() {
   lblUser_->caption += " User: " + RegisteredOwner(registry_);
-  panelItems_.Invalidate(picBase_, *lblUser_);
-  image1_->SetPicture(bitmaps_.Get(IDB_CLOSE_SPOT_NORMAL));
-  image2_->SetPicture(bitmaps_.Get(IDB_MINIMIZE_NORMAL));
-  InvalidateRect(form_, nullptr, FALSE);
+  // Every label's text is known now: each takes the room its text needs.
+  formItems_.FitText(form_);
+  panelItems_.FitText(picBase_);
+  InvalidateRect(picBase_, nullptr, FALSE);
+  SetSpotPicture(*image1_, IDB_CLOSE_SPOT_NORMAL);
+  SetSpotPicture(*image2_, IDB_MINIMIZE_NORMAL);
 }
 
 void MainWindow::LoadTheme() {
@@ -202,13 +204,14 @@ void MainWindow::ResetButtons() {
 }
 
 void MainWindow::ResetAllPictures() {
-  const HBITMAP spot2 = image2_->Picture();
-  const HBITMAP spot1 = image1_->Picture();
-  image2_->SetPicture(bitmaps_.Get(IDB_MINIMIZE_NORMAL));
-  image1_->SetPicture(bitmaps_.Get(IDB_CLOSE_SPOT_NORMAL));
-  if (spot1 != image1_->Picture()) formItems_.Invalidate(form_, *image1_);
-  if (spot2 != image2_->Picture()) formItems_.Invalidate(form_, *image2_);
+  SetSpotPicture(*image2_, IDB_MINIMIZE_NORMAL);
+  SetSpotPicture(*image1_, IDB_CLOSE_SPOT_NORMAL);
   ResetButtons();
+}
+
+void MainWindow::SetSpotPicture(ImageItem& spot, int bitmap) {
+  formItems_.ChangePicture(form_, spot, bitmaps_.Get(bitmap));
+  PlaceSpotTips();
 }
 
 void MainWindow::DragWindow() {

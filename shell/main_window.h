@@ -69,6 +69,8 @@ class MainWindow final : public FrmInfo::Host {
   // Pictures and mouse.
   void ResetButtons();
   void ResetAllPictures();
+  void SetSpotPicture(ImageItem& spot, int bitmap);
+  void PlaceSpotTips();
   void DragWindow();
   void OnTrayCallback(UINT mouseMessage);
   void ShowThemePictures(const ThemePictures& pictures) override;
@@ -133,6 +135,8 @@ class MainWindow final : public FrmInfo::Host {
   HWND shownList_ = nullptr;  // the page or view list last shown
   win32::UniqueImageList treePictures_;
   HWND tooltips_ = nullptr;
+  static constexpr UINT_PTR kCloseSpotTip = 1;
+  static constexpr UINT_PTR kMinimizeSpotTip = 2;
   HWND frames_[2] = {nullptr, nullptr};
   win32::UniqueBrush frameBrush_;
   PageLists pages_;

@@ -4,16 +4,18 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "info/info_list.h"
 #include "resources/resource_ids.h"
 #include "services/win32_window.h"
+#include "shell/main_window_labels.h"
 
 namespace shell {
 namespace {
 
 constexpr COLORREF kPanelColour = RGB(224, 224, 224);
 constexpr COLORREF kStatusColour = RGB(192, 192, 192);
-constexpr COLORREF kLogoGrey = RGB(64, 64, 64);
 
 struct InfoListDesign {
   const char* name;
@@ -65,26 +67,32 @@ void MainWindow::CreateFormItems() {
 
   formItems_.Add<ImageItem>("Image6", {120, 80, 270, 270}).SetIcon(smallIcon_, 18);
   image1_ = &formItems_.Add<ImageItem>("Image1", {12360, 83, 360, 195});
-  image1_->onMouseMove = [this] {
-    image1_->SetPicture(bitmaps_.Get(IDB_CLOSE_SPOT_HOVER));
-    formItems_.Invalidate(form_, *image1_);
-  };
+  image1_->onMouseMove = [this] { SetSpotPicture(*image1_, IDB_CLOSE_SPOT_HOVER); };
   image1_->onClick = [this] { AskExit(); };
   image2_ = &formItems_.Add<ImageItem>("Image2", {11880, 90, 360, 180});
-  image2_->onMouseMove = [this] {
-    image2_->SetPicture(bitmaps_.Get(IDB_MINIMIZE_HOVER));
-    formItems_.Invalidate(form_, *image2_);
-  };
+  image2_->onMouseMove = [this] { SetSpotPicture(*image2_, IDB_MINIMIZE_HOVER); };
   image2_->onClick = [this] { Image2_Click(); };
 
-  LabelItem& label1 = formItems_.Add<LabelItem>("Label1", {480, 55, 3255, 255});
-  label1.SetStyle({"Times New Roman", 11.25, true, RGB(255, 255, 255), std::nullopt, false});
-  label1.caption = "Marquent";
+  for (const LabelDesign& design : TitleStripLabels()) AddLabel(formItems_, design);
 
   const RECT closeSpot = win32::Pixels(image1_->rect);
   const RECT minimizeSpot = win32::Pixels(image2_->rect);
-  AddTip(tooltips_, form_, 1, &closeSpot, "Close Window");
-  AddTip(tooltips_, form_, 2, &minimizeSpot, "Minimize Window");
+  AddTip(tooltips_, form_, kCloseSpotTip, &closeSpot, "Close Window");
+  AddTip(tooltips_, form_, kMinimizeSpotTip, &minimizeSpot, "Minimize Window");
+}
+
+// A spot takes its picture's size: its tip's area follows.
+void MainWindow::PlaceSpotTips() {
+  const std::pair<const ImageItem*, UINT_PTR> spots[] = {{image1_, kCloseSpotTip},
+                                                         {image2_, kMinimizeSpotTip}};
+  for (const auto& [spot, id] : spots) {
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form_;
+    tool.uId = id;
+    tool.rect = win32::Pixels(spot->rect);
+    SendMessageA(tooltips_, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 void MainWindow::CreatePanelWindows() {
@@ -151,9 +159,11 @@ void MainWindow::CreatePanelWindows() {
                 {5300, 1500, 900, 600},
                 {6300, 1500, 900, 600},
                 {7300, 1500, 900, 600}};
-  frameBrush_.reset(CreateSolidBrush(kStatusColour));                    // the separator bars' grey
-  frames_[0] = child(0, "STATIC", "", WS_BORDER, {0, 960, 12855, 135});  // Frame2(2)
-  frames_[1] = child(0, "STATIC", "", WS_BORDER, {0, 7920, 12855, 135});  // Frame2(0)
+  // The separator bars take the mouse (SS_NOTIFY) so that it never reaches
+  // the panel through them: no picture resets and no drag there.
+  frameBrush_.reset(CreateSolidBrush(kStatusColour));  // the separator bars' grey
+  frames_[0] = child(0, "STATIC", "", WS_BORDER | SS_NOTIFY, {0, 960, 12855, 135});   // Frame2(2)
+  frames_[1] = child(0, "STATIC", "", WS_BORDER | SS_NOTIFY, {0, 7920, 12855, 135});  // Frame2(0)
   treeView1_ =
       child(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "TreeView1",
             WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, {0, 1080, 2955, 6855});
@@ -198,37 +208,12 @@ void MainWindow::CreatePanelItems() {
   panelItems_.onMouseMove = [this] { ResetButtons(); };
   panelItems_.onMouseDown = [this] { DragWindow(); };
 
-  auto label = [this](const char* name, units::TwipsRect rect, const char* caption,
-                      const LabelItem::Style& style) -> LabelItem& {
-    LabelItem& item = panelItems_.Add<LabelItem>(name, rect);
-    item.SetStyle(style);
-    item.caption = caption;
-    return item;
-  };
-  const LabelItem::Style logo{"Cambria", 15.75, true, kLogoGrey, std::nullopt, false};
-  LabelItem::Style orange = logo;
-  orange.fore = RGB(192, 64, 0);
-  const LabelItem::Style status{"Times New Roman", 8.25, false, GetSysColor(COLOR_WINDOWTEXT),
-                                kStatusColour,     true};
-
-  label("Label11", {10920, 8160, 255, 375}, "L", logo);
-  label("Label10", {10680, 8160, 255, 375}, "E", orange);
-  label("Label9", {10440, 8160, 255, 375}, "P", logo);
-  label("Label8", {10485, 8520, 2295, 255}, "Registry care since 2002",
-        {"Cambria", 8.25, true, RGB(0, 0, 0), std::nullopt, false});
-  label("Label7", {11280, 8160, 1335, 375}, "MITH", logo);
-  lblUser_ = &label("lblUser", {9840, 8898, 3020, 285}, "", status);
-  label("Label5", {3000, 8898, 6855, 285}, " Copyright (c) Pelmith Software. All rights reserved.",
-        status);
-  label("Label3", {20, 8898, 3015, 285}, " Marquent", status);
+  for (const LabelDesign& design : PanelLabels()) {
+    LabelItem& label = AddLabel(panelItems_, design);
+    if (label.name == "lblUser") lblUser_ = &label;
+    if (label.name == "lblCheckedHDSPACE") lblCheckedHDSPACE_ = &label;
+  }
   panelItems_.Add<ImageItem>("Image5", {240, 150, 480, 480}).SetIcon(icon_, 32);
-  lblCheckedHDSPACE_ = &label("lblCheckedHDSPACE", {8280, 6360, 135, 255}, "0", LabelItem::Style{});
-  label("Label2", {1080, 75, 4215, 330}, "Marquent",
-        {"Times New Roman", 15, true, RGB(0, 0, 0), std::nullopt, false});
-  label("Label6", {1080, 460, 5535, 495},
-        "Provides an extensive range of registry tips, tricks and tweaks for   optimizing, "
-        "enhancing and securing the Windows operating system ",
-        {"Times New Roman", 9.75, false, RGB(0, 0, 0), std::nullopt, false});
   image4_ = &panelItems_.Add<ImageItem>("Image4", {-480, 8040, 13890, 1185});
   image4_->SetPicture(bitmaps_.Get(IDB_BLACK_FOOTER));
   image4_->onMouseMove = [this] { ResetButtons(); };

@@ -77,6 +77,7 @@ void MainWindow::ApplyGeometry(const std::vector<ControlGeometry>& geometry) {
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page)
     if (const ControlGeometry* g = take()) pages_.SetRect(page, rectOf(*g));
   items(panelItems_);
+  PlaceSpotTips();
   if (listFontSize) {
     // The controls take the new font before the old one is deleted.
     win32::UniqueFont font = win32::MakeFont("Arial", *listFontSize);

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace shell {
@@ -41,6 +42,41 @@ void LabelItem::SetStyle(const Style& style) {
 void LabelItem::SetFontSize(double points) {
   style_.points = points;
   font_ = win32::MakeFont(style_.face, points, style_.bold);
+}
+
+SIZE LabelItem::TextRoom() const {
+  const RECT area = win32::Pixels(rect);
+  const int edge = style_.border ? 2 : 0;  // the sunken edge takes a pixel each side
+  return {area.right - area.left - edge, area.bottom - area.top - edge};
+}
+
+void LabelItem::FitText(HDC dc) {
+  const win32::SelectIn font(dc, font_.get());
+  const SIZE room = TextRoom();
+  const int length = static_cast<int>(caption.size());
+  SIZE line{};
+  GetTextExtentPoint32A(dc, caption.c_str(), length, &line);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  auto wrapped = [&](int width) {
+    RECT need{0, 0, width, 0};
+    DrawTextA(dc, caption.c_str(), length, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    return need;
+  };
+  int width = room.cx;
+  if (line.cx > room.cx) {
+    width = line.cx;
+    // A label designed to wrap keeps its lines: the narrowest width that holds them.
+    if (room.cy >= 2 * metrics.tmHeight)
+      for (int tried = room.cx; tried < line.cx; tried += 4)
+        if (const RECT need = wrapped(tried); need.right <= tried && need.bottom <= room.cy) {
+          width = tried;
+          break;
+        }
+  }
+  const RECT need = wrapped(width);
+  if (width > room.cx) rect.width += units::Twips(width - room.cx);
+  if (need.bottom > room.cy) rect.height += units::Twips(need.bottom - room.cy);
 }
 
 void LabelItem::Paint(HDC dc) const {
@@ -83,6 +119,30 @@ Windowless* Container::HitTest(POINT point) const {
 void Container::Invalidate(HWND window, const Windowless& item) const {
   const RECT area = win32::Pixels(item.rect);
   InvalidateRect(window, &area, FALSE);
+}
+
+void Container::FitText(HWND window) {
+  const win32::WindowDc dc(window);
+  RECT client{};
+  GetClientRect(window, &client);
+  const double right = units::Twips(client.right);
+  for (const auto& item : items_) {
+    const double designed = item->rect.width;
+    item->FitText(dc.get());
+    const double beyond = item->rect.left + item->rect.width - right;
+    if (item->rect.width > designed && beyond > 0)
+      item->rect.left = std::max(0.0, item->rect.left - beyond);
+  }
+}
+
+void Container::ChangePicture(HWND window, ImageItem& item, HBITMAP picture) const {
+  if (!picture || picture == item.Picture()) return;
+  const RECT before = win32::Pixels(item.rect);
+  item.SetPicture(picture);
+  const RECT after = win32::Pixels(item.rect);
+  RECT both;
+  UnionRect(&both, &before, &after);
+  InvalidateRect(window, &both, FALSE);
 }
 
 bool Container::HandleMessage(HWND window, UINT message, WPARAM, LPARAM lParam) {

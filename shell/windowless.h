@@ -25,6 +25,9 @@ class Windowless {
   // Only labels carry a font.
   virtual std::optional<double> FontSize() const { return std::nullopt; }
   virtual void SetFontSize(double) {}
+  // Grows the item where the fonts of this machine need more room than the
+  // design gave its text.
+  virtual void FitText(HDC) {}
 
   std::string name;
   units::TwipsRect rect;  // in the container's client coordinates
@@ -62,7 +65,13 @@ class LabelItem final : public Windowless {
   void SetStyle(const Style& style);
   void SetFontSize(double points) override;
   std::optional<double> FontSize() const override { return style_.points; }
+  HFONT Font() const { return font_.get(); }
+  // Wider, so the text shows whole on the lines the label was designed with;
+  // taller where a line is higher than the label.
+  void FitText(HDC dc) override;
   void Paint(HDC dc) const override;
+  // Room the text has inside the border, in pixels.
+  SIZE TextRoom() const;
 
   std::string caption;
 
@@ -99,6 +108,12 @@ class Container {
   // Handles painting and the mouse; answers whether the message was taken.
   bool HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Invalidate(HWND window, const Windowless& item) const;
+  // Fits every item to its text; one that grew past the window's right edge
+  // moves left, so its text stays in view.
+  void FitText(HWND window);
+  // Gives an image a new picture and repaints what it covered before and
+  // after, as the two pictures may differ in size.
+  void ChangePicture(HWND window, ImageItem& item, HBITMAP picture) const;
   const std::vector<std::unique_ptr<Windowless>>& Items() const { return items_; }
 
   std::function<void(HDC, const RECT&)> paintBackground;

@@ -1,6 +1,8 @@
 #include "e2e/dranwick_app.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace e2e {
 namespace {
@@ -170,6 +172,35 @@ std::optional<Dranwick::Notice> Dranwick::Apply() const {
   return notice;
 }
 
+RECT Dranwick::SpotArea(POINT corner, int picture) const {
+  const SIZE size = PictureSize(picture).value_or(SIZE{0, 0});
+  return FormArea(corner.x, corner.y, corner.x + size.cx, corner.y + size.cy);
+}
+
+std::vector<HWND> Dranwick::SeparatorBars() const {
+  std::vector<HWND> bars;
+  for (HWND child : Descendants(panel_, "Static"))
+    if (GetParent(child) == panel_ && TextOf(child).empty()) bars.push_back(child);
+  std::sort(bars.begin(), bars.end(),
+            [](HWND a, HWND b) { return ScreenRect(a).top < ScreenRect(b).top; });
+  return bars;
+}
+
+std::optional<UINT_PTR> Dranwick::TipAt(POINT client) const {
+  for (HWND tips : TopWindows(process_.Id(), TOOLTIPS_CLASSA, nullptr, false)) {
+    TTHITTESTINFOA question{};
+    question.hwnd = form_;
+    question.pt = client;
+    question.ti.cbSize = sizeof question.ti;
+    const RemoteMemory remote(tips, sizeof question);
+    if (!remote.Write(&question, sizeof question)) continue;
+    if (!Ask(tips, TTM_HITTESTA, 0, remote.At())) continue;
+    TTHITTESTINFOA answer{};
+    if (remote.Read(&answer, sizeof answer)) return answer.ti.uId;
+  }
+  return std::nullopt;
+}
+
 RECT Dranwick::FormArea(int left, int top, int right, int bottom) const {
   const POINT from = FormPoint(left, top), to = FormPoint(right, bottom);
   return {from.x, from.y, to.x, to.y};
@@ -213,22 +244,18 @@ HWND Dranwick::OpenAboutBox() const {
 
 // --- How it looks -----------------------------------------------------------------
 
-bool HasPictures() {
-  static const bool has = [] {
-    HMODULE module = LoadLibraryExA(ProgramPath().c_str(), nullptr,
-                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    if (!module) return false;
-    // The buttons' faces, the theme bands, the close spot and the design pictures.
-    constexpr int kPictures[] = {105, 106, 107, 108, 109, 110, 111, 112, 113, 121, 122, 123,
-                                 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 201, 202};
-    bool found = false;
-    for (const int number : kPictures)
-      found =
-          found || FindResourceA(module, MAKEINTRESOURCEA(number), MAKEINTRESOURCEA(2)) != nullptr;
-    FreeLibrary(module);
-    return found;
-  }();
-  return has;
+std::optional<SIZE> PictureSize(int number) {
+  HMODULE module = LoadLibraryExA(ProgramPath().c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!module) return std::nullopt;
+  std::optional<SIZE> size;
+  // A bitmap resource is a BITMAPINFOHEADER and its pixels.
+  if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(number), MAKEINTRESOURCEA(2)))
+    if (const auto* header =
+            static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, found))))
+      size = SIZE{header->biWidth, std::abs(header->biHeight)};
+  FreeLibrary(module);
+  return size;
 }
 
 ::testing::AssertionResult ShowsLook(const Dranwick& app, Look look) {

@@ -45,6 +45,10 @@ class Dranwick {
   // A list of the panel by name: a page's ("LstHome(1)") or an information
   // view's ("LstProcesses"); null until it has been built.
   HWND List(const char* name) const;
+  // The separator bars Frame2(2) and Frame2(0), top first.
+  std::vector<HWND> SeparatorBars() const;
+  // The id of the tool tip that covers a point of the form's client area; none when no tip does.
+  std::optional<UINT_PTR> TipAt(POINT client) const;
   // The names of the panel's lists that show now.
   std::vector<std::string> ShownLists() const;
   // Where a child of the panel lies, in the panel's client pixels.
@@ -63,6 +67,8 @@ class Dranwick {
   RECT CloseSpot() const { return FormArea(824, 6, 848, 19); }
   RECT MinimizeSpot() const { return FormArea(792, 6, 816, 18); }
   RECT HeaderBand() const { return PanelArea(450, 3, 625, 66); }
+  // Where a spot's picture lies on the screen: its corner and the picture's size.
+  RECT SpotArea(POINT corner, int picture) const;
   RECT FooterBand() const { return PanelArea(400, 542, 680, 590); }
   POINT BareTitleStrip() const { return FormPoint(600, 12); }
   POINT BareHeaderBand() const { return PanelPoint(540, 35); }
@@ -103,10 +109,15 @@ class Dranwick {
 
 // --- How it looks -----------------------------------------------------------------
 
-// Whether Dranwick.exe carries the bitmaps of its bands, buttons and spots;
-// without them the window shows no picture and its colours cannot be checked.
-bool HasPictures();
-inline constexpr const char* kNoPictures = "Dranwick.exe carries no bitmaps: colours not checked";
+// The spots' top-left corners in the form's client pixels.
+inline constexpr POINT kCloseSpotCorner{824, 6};
+inline constexpr POINT kMinimizeSpotCorner{792, 6};
+// The tips' ids.
+inline constexpr UINT_PTR kCloseSpotTip = 1;
+inline constexpr UINT_PTR kMinimizeSpotTip = 2;
+
+// The size of a bitmap that Dranwick.exe carries; none when it lacks it.
+std::optional<SIZE> PictureSize(int number);
 
 // The pictures a theme shows; kDesign is the window's own, kept for an unknown name.
 enum class Look { kBlue, kBlack, kWhite, kDesign };

@@ -14,6 +14,8 @@
 
 #include "e2e/dranwick_app.h"
 #include "e2e/e2e_support.h"
+#include "resources/resource_ids.h"
+#include "services/win32_handles.h"
 
 namespace e2e {
 namespace {
@@ -144,6 +146,16 @@ bool StillRunsAndShows(Dranwick& app) {
   return app.process().Running() && RoundTrip(app.Form()) && IsWindowVisible(app.Form());
 }
 
+// The width in pixels of a text in a font made as the program makes its fonts.
+LONG TextWidth(const std::string& text, const char* face, double points) {
+  const win32::WindowDc screen(nullptr);
+  const win32::UniqueFont font = win32::MakeFont(face, points);
+  const win32::SelectIn chosen(screen.get(), font.get());
+  SIZE extent{};
+  GetTextExtentPoint32A(screen.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+  return extent.cx;
+}
+
 // Answers the exit question, checking it on the way.
 void AnswerExitQuestion(const Dranwick& app, const char* button) {
   const auto box = app.WaitForMessageBox("Confirmation");
@@ -192,7 +204,6 @@ TEST_F(DranwickE2E, FirstStartStoresBlueAndLaterStartsShowTheStoredTheme) {
     EXPECT_TRUE(KeyExists(kThemeKey));
     EXPECT_TRUE(KeyExists(kThemeMarkerKey));
     EXPECT_EQ(GetString(kThemeKey, "Theme").value_or("<none>"), "Blue");
-    if (!HasPictures()) GTEST_SKIP() << kNoPictures;
     EXPECT_TRUE(ShowsLook(app, Look::kBlue));
   }
   ASSERT_TRUE(SetString(kThemeKey, "Theme", "White"));
@@ -213,21 +224,31 @@ TEST_F(DranwickE2E, FirstStartStoresBlueAndLaterStartsShowTheStoredTheme) {
 TEST_F(DranwickE2E, ThemeMenuStoresWhiteAndRepaintsAtOnce) {
   Dranwick app;
   ASSERT_TRUE(app.Ready());
-  if (HasPictures()) {
-    EXPECT_TRUE(ShowsLook(app, Look::kBlue));
-  }
+  EXPECT_TRUE(ShowsLook(app, Look::kBlue));
 
   app.ClickButton("cmdTheme");
   ASSERT_TRUE(app.ChooseFromMenu({VK_END, VK_RETURN}));  // White Theme, the last item
   EXPECT_TRUE(WaitUntil([] { return GetString(kThemeKey, "Theme") == "White"; }, 5000))
       << "stored: " << GetString(kThemeKey, "Theme").value_or("<none>");
   EXPECT_TRUE(app.process().Running());
-  if (!HasPictures()) GTEST_SKIP() << kNoPictures;
   EXPECT_TRUE(ShowsLook(app, Look::kWhite));
 }
 
+TEST(DranwickPictures, TheExecutableCarriesEveryNumberedPicture) {
+  // The faces, spots, bands and strips the colour checks below look for.
+  const int numbers[] = {
+      IDB_MINIMIZE_NORMAL,   IDB_APPLY_NORMAL,     IDB_CLOSE_NORMAL,   IDB_HELP_NORMAL,
+      IDB_APPLY_HOVER,       IDB_CLOSE_HOVER,      IDB_HELP_HOVER,     IDB_CLOSE_PRESSED,
+      IDB_APPLY_PRESSED,     IDB_HELP_PRESSED,     IDB_OK_NORMAL,      IDB_OK_PRESSED,
+      IDB_OK_HOVER,          IDB_BLUE_HEADER,      IDB_BLUE_FOOTER,    IDB_BLUE_TITLE,
+      IDB_BLACK_HEADER,      IDB_BLACK_FOOTER,     IDB_GREY_TITLE,     IDB_WHITE_HEADER,
+      IDB_WHITE_FOOTER,      IDB_THEME_NORMAL,     IDB_THEME_HOVER,    IDB_THEME_PRESSED,
+      IDB_CLOSE_SPOT_NORMAL, IDB_CLOSE_SPOT_HOVER, IDB_MINIMIZE_HOVER, IDB_DESIGN_HELP_FACE,
+      IDB_DESIGN_HEADER,     IDB_DESIGN_TITLE,     IDB_ABOUT_BANNER};
+  for (const int number : numbers) EXPECT_TRUE(PictureSize(number)) << "bitmap " << number;
+}
+
 TEST_F(DranwickE2E, PictureButtonsAndCloseSpotFollowThePointer) {
-  if (!HasPictures()) GTEST_SKIP() << kNoPictures;
   Dranwick app;
   ASSERT_TRUE(app.Ready());
   const char* const names[] = {"cmdTheme", "cmdHelp", "cmdClose", "cmdApply"};
@@ -256,6 +277,94 @@ TEST_F(DranwickE2E, PictureButtonsAndCloseSpotFollowThePointer) {
   EXPECT_TRUE(CloseSpotLit(app, false));
 
   EXPECT_EQ(TopWindow(app.Id(), "#32770"), nullptr) << "a move or a drag gave a click";
+}
+
+// Whether a press of the left button at `from` starts moving the window: the
+// system's move loop shows in the GUI state of the window's thread.
+bool PressStartsDrag(HWND form, POINT from) {
+  MoveMouse(from);
+  LeftButton(true);
+  GUITHREADINFO state{};
+  state.cbSize = sizeof state;
+  const DWORD thread = GetWindowThreadProcessId(form, nullptr);
+  const bool moving = WaitUntil(
+      [&] { return GetGUIThreadInfo(thread, &state) && (state.flags & GUI_INMOVESIZE) != 0; },
+      1000);
+  LeftButton(false);
+  RoundTrip(form);
+  return moving;
+}
+
+TEST_F(DranwickE2E, SeparatorBarsChangeNoPictureAndDragNothing) {
+  Dranwick app;
+  ASSERT_TRUE(app.Ready());
+  const std::vector<HWND> bars = app.SeparatorBars();
+  ASSERT_EQ(bars.size(), 2u);
+  // From a button straight onto the bar beside it: the button keeps its hover face.
+  const struct {
+    HWND bar;
+    const char* button;
+  } steps[] = {{bars[0], "cmdTheme"}, {bars[1], "cmdApply"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.button);
+    HWND button = app.Button(step.button);
+    MoveMouse(CentreOf(button));
+    ASSERT_TRUE(ShowsFace(button, Face::kHover));
+    const RECT bar = ScreenRect(step.bar);
+    const POINT onBar{CentreOf(button).x, (bar.top + bar.bottom) / 2};
+    MoveMouse(onBar);
+    RoundTrip(app.Form());
+    EXPECT_FALSE(WaitUntil([&] { return FaceOf(button) != Face::kHover; }, 700))
+        << "the move over the bar reset " << step.button;
+
+    EXPECT_FALSE(PressStartsDrag(app.Form(), onBar)) << "a press on the bar drags the window";
+  }
+  EXPECT_TRUE(PressStartsDrag(app.Form(), app.BareHeaderBand()));
+}
+
+TEST_F(DranwickE2E, MinimizeSpotLeavesNoHoverPixelsBehind) {
+  Dranwick app;
+  ASSERT_TRUE(app.Ready());
+  const std::optional<SIZE> normal = PictureSize(IDB_MINIMIZE_NORMAL);
+  const std::optional<SIZE> hover = PictureSize(IDB_MINIMIZE_HOVER);
+  ASSERT_TRUE(normal && hover);
+  ASSERT_TRUE(hover->cx > normal->cx && hover->cy > normal->cy);
+  // What only the hover picture covers: its right column and bottom row.
+  const RECT spot = app.SpotArea(kMinimizeSpotCorner, IDB_MINIMIZE_HOVER);
+  const RECT column{spot.left + normal->cx, spot.top, spot.right, spot.bottom};
+  const RECT row{spot.left, spot.top + normal->cy, spot.right, spot.bottom};
+  WaitUntilStill(app.Form());
+  const ScreenCapture strip[] = {ScreenCapture(column), ScreenCapture(row)};
+
+  MoveMouse({spot.left + 2, spot.top + 2});
+  EXPECT_TRUE(WaitUntil([&] { return !ScreenCapture(column).SameAs(strip[0]); }, 5000))
+      << "the hover picture did not show";
+  MoveMouse(app.BareTitleStrip());
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ScreenCapture(column).SameAs(strip[0]) && ScreenCapture(row).SameAs(strip[1]); },
+      5000))
+      << "hover pixels left at the spot's right or bottom edge";
+}
+
+TEST_F(DranwickE2E, SpotTipsCoverTheirPictures) {
+  Dranwick app;
+  ASSERT_TRUE(app.Ready());
+  const struct {
+    POINT corner;
+    int picture;
+    UINT_PTR tip;
+  } spots[] = {{kCloseSpotCorner, IDB_CLOSE_SPOT_NORMAL, kCloseSpotTip},
+               {kMinimizeSpotCorner, IDB_MINIMIZE_NORMAL, kMinimizeSpotTip}};
+  for (const auto& spot : spots) {
+    SCOPED_TRACE(spot.picture);
+    const std::optional<SIZE> size = PictureSize(spot.picture);
+    ASSERT_TRUE(size);
+    const LONG right = spot.corner.x + size->cx - 1, bottom = spot.corner.y + size->cy - 1;
+    for (const POINT inside : {spot.corner, POINT{right, spot.corner.y},
+                               POINT{spot.corner.x, bottom}, POINT{right, bottom}})
+      EXPECT_EQ(app.TipAt(inside), spot.tip) << inside.x << ", " << inside.y;
+    EXPECT_NE(app.TipAt({right, bottom + 1}), spot.tip) << "below the picture";
+  }
 }
 
 TEST_F(DranwickE2E, ExitAsksFirstFromCloseSpotAndCloseButton) {
@@ -349,6 +458,20 @@ TEST_F(DranwickE2E, AboutBoxShowsOwnerAndStaysSingle) {
   EXPECT_EQ(TextOf(GetDlgItem(about, 2)), "Version: 9.1");
   EXPECT_EQ(TextOf(GetDlgItem(about, 4)), "Registered User:  ");
   EXPECT_EQ(TextOf(GetDlgItem(about, 8)), "Ada Tester");
+  // Each label is as wide as its text in its font, and the owner starts after its caption.
+  const struct {
+    int id;
+    double points;
+  } labels[] = {{1, 9}, {2, 9}, {4, 9}, {8, 8.25}};
+  for (const auto& label : labels) {
+    HWND item = GetDlgItem(about, label.id);
+    const RECT area = RectIn(about, item);
+    const LONG text = TextWidth(TextOf(item), "Times New Roman", label.points);
+    EXPECT_GE(area.right - area.left, text) << "Label" << label.id << " \"" << TextOf(item) << "\"";
+  }
+  EXPECT_GE(RectIn(about, GetDlgItem(about, 8)).left,
+            RectIn(about, GetDlgItem(about, 4)).left +
+                TextWidth("Registered User:  ", "Times New Roman", 9));
   for (const char* link : {"Picture1", "Picture2", "Picture3"})
     EXPECT_NE(FindWindowExA(about, nullptr, "DranwickLink", link), nullptr) << link;
 
@@ -538,9 +661,7 @@ TEST_F(DranwickE2E, Screenshots) {
     SeedTheme(shot.theme);
     Dranwick app;
     ASSERT_TRUE(app.Ready());
-    if (HasPictures()) {
-      EXPECT_TRUE(ShowsLook(app, shot.look)) << shot.theme;
-    }
+    EXPECT_TRUE(ShowsLook(app, shot.look)) << shot.theme;
     WaitUntilStill(app.Form());
     EXPECT_TRUE(SaveScreenshot(app.Form(), shot.file));
     if (shot.look != Look::kWhite) continue;

@@ -1,0 +1,26 @@
+// The main window's labels as designed: name, place, text and look, front
+// to back within the title strip and within the background panel.
+#pragma once
+
+#include <vector>
+
+#include "services/twips.h"
+#include "shell/windowless.h"
+
+namespace shell {
+
+struct LabelDesign {
+  const char* name;
+  units::TwipsRect rect;
+  const char* caption;
+  LabelItem::Style style;
+};
+
+std::vector<LabelDesign> TitleStripLabels();
+// The panel's labels; the icon Image5 lies clear of them all, after them.
+std::vector<LabelDesign> PanelLabels();
+
+// Adds a label to the container, behind what it holds already.
+LabelItem& AddLabel(Container& container, const LabelDesign& design);
+
+}  // namespace shell
