@@ -13,6 +13,12 @@ HINSTANCE Instance();
 // also when the class is already registered, so each window may ask.
 bool RegisterWindowClass(const char* name, WNDPROC proc, HICON icon = nullptr);
 
+// Where a child window lies in its parent's client area, in pixels.
+RECT RectInParent(HWND child);
+
+// The size of a control's text drawn on one line in the font it has.
+SIZE TextExtent(HWND control);
+
 // The object a window procedure serves: the creation parameter, kept in the
 // window's user data from WM_NCCREATE on.
 template <typename Self>

@@ -17,19 +17,12 @@ constexpr const char* kLinkClass = "DranwickLink";
 constexpr COLORREF kBackground = RGB(224, 224, 224);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
+
 // Widens a label to its text in the font it has, where the design gave it
 // too little room; answers its right edge in its parent's client pixels.
 int FitToText(HWND label) {
-  char text[256] = {};
-  const int length = GetWindowTextA(label, text, sizeof text);
-  const win32::WindowDc dc(label);
-  const win32::SelectIn font(dc.get(),
-                             reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
-  SIZE extent{};
-  GetTextExtentPoint32A(dc.get(), text, length, &extent);
-  RECT area{};
-  GetWindowRect(label, &area);
-  MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&area), 2);
+  const SIZE extent = win32::TextExtent(label);
+  const RECT area = win32::RectInParent(label);
   if (extent.cx <= area.right - area.left) return area.right;
   SetWindowPos(label, nullptr, 0, 0, extent.cx, area.bottom - area.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -196,9 +189,7 @@ void AboutWindow::Form_Load() {
   FitToText(label1);
   FitToText(label2);
   // The owner follows its caption wherever the caption now ends.
-  RECT owner{};
-  GetWindowRect(label8_, &owner);
-  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&owner), 2);
+  const RECT owner = win32::RectInParent(label8_);
   if (const int captionEnd = FitToText(label4); captionEnd > owner.left)
     SetWindowPos(label8_, nullptr, captionEnd, owner.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -4,14 +4,14 @@
 
 #include <utility>
 
+#include "services/win32_window.h"
+
 namespace shell {
 
 std::vector<ControlGeometry> MainWindow::CurrentGeometry() {
   std::vector<ControlGeometry> geometry;
   auto window = [&](HWND control, std::optional<double> font) {
-    RECT area;
-    GetWindowRect(control, &area);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = win32::RectInParent(control);
     geometry.push_back({false, units::Twips(area.top), units::Twips(area.left),
                         units::Twips(area.bottom - area.top), units::Twips(area.right - area.left),
                         font});

@@ -116,11 +116,6 @@ Windowless* Container::HitTest(POINT point) const {
   return nullptr;
 }
 
-void Container::Invalidate(HWND window, const Windowless& item) const {
-  const RECT area = win32::Pixels(item.rect);
-  InvalidateRect(window, &area, FALSE);
-}
-
 void Container::FitText(HWND window) {
   const win32::WindowDc dc(window);
   RECT client{};

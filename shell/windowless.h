@@ -55,7 +55,7 @@ class ImageItem final : public Windowless {
 class LabelItem final : public Windowless {
  public:
   struct Style {
-    const char* face = "MS Sans Serif";
+    const char* face = "MS Sans Serif";  // the panel's font, for a label without its own
     double points = 8.25;
     bool bold = false;
     COLORREF fore = GetSysColor(COLOR_WINDOWTEXT);
@@ -107,7 +107,6 @@ class Container {
 
   // Handles painting and the mouse; answers whether the message was taken.
   bool HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void Invalidate(HWND window, const Windowless& item) const;
   // Fits every item to its text; one that grew past the window's right edge
   // moves left, so its text stays in view.
   void FitText(HWND window);

@@ -9,6 +9,7 @@
 
 #include "services/memory_registry.h"
 #include "services/win32_handles.h"
+#include "services/win32_window.h"
 #include "shell/about_box.h"
 #include "shell/main_window_labels.h"
 
@@ -73,29 +74,17 @@ TEST_F(Labels, AboutBoxLabelsShowTheirWholeTextAndTheOwnerFollowsItsCaption) {
   shell::AboutWindow about(bitmaps, registry);
   ASSERT_TRUE(about.Handle());
 
-  auto place = [&](HWND label) {
-    RECT area{};
-    GetWindowRect(label, &area);
-    MapWindowPoints(nullptr, about.Handle(), reinterpret_cast<POINT*>(&area), 2);
-    return area;
-  };
+  auto place = [&](int id) { return win32::RectInParent(GetDlgItem(about.Handle(), id)); };
   for (const int id : {1, 2, 4, 8}) {
     HWND label = GetDlgItem(about.Handle(), id);
     ASSERT_TRUE(label) << id;
-    char text[256] = {};
-    const int length = GetWindowTextA(label, text, sizeof text);
-    const win32::WindowDc dc(label);
-    const win32::SelectIn font(dc.get(),
-                               reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32A(dc.get(), text, length, &extent);
-    const RECT area = place(label);
-    EXPECT_GE(area.right - area.left, extent.cx) << "Label" << id << " \"" << text << "\"";
+    const RECT area = place(id);
+    EXPECT_GE(area.right - area.left, win32::TextExtent(label).cx) << "Label" << id;
   }
   char owner[64] = {};
   GetWindowTextA(GetDlgItem(about.Handle(), 8), owner, sizeof owner);
   EXPECT_STREQ(owner, "Ada Tester");
-  EXPECT_GE(place(GetDlgItem(about.Handle(), 8)).left, place(GetDlgItem(about.Handle(), 4)).right);
+  EXPECT_GE(place(8).left, place(4).right);
 }
 
 }  // namespace
