@@ -5,7 +5,9 @@
 #      registry calls: natively on the in-memory registry (Google Benchmark)
 #      and under Wine on the real registry;
 #   2. the start-up refresh under Wine against as many raw reads;
-#   3. the start-up of Dranwick.exe against a bare window, under Wine and Xvfb.
+#   3. the start-up of Dranwick.exe (time and peak working set) against a bare
+#      window and against a window doing the same platform work, under Wine
+#      and Xvfb.
 # Each Wine benchmark has a prefix of its own in build/bench, made once; the
 # registry benchmark writes every tweak on and off in its prefix.
 #   tools/bench.sh [REGISTRY_RUNS [STARTUP_RUNS]]
@@ -61,7 +63,7 @@ run "3. Start-up, Wine and Xvfb" \
   env WINEPREFIX="$startup_prefix" xvfb-run -a -s "-screen 0 1024x768x24" \
   bash -c 'wine "$@"; status=$?; wineserver -k 2>/dev/null; exit $status' startup_bench \
   "$out/win/tests/bench/startup_bench.exe" "$startup_runs" "$out/win/Dranwick.exe" \
-  "$out/win/tests/bench/bare_window.exe"
+  "$out/win/tests/bench/bare_window.exe" "$out/win/tests/bench/same_work_window.exe"
 
 echo "== Results ($jobs CPUs; $SECONDS s in all)"
 {

@@ -2,7 +2,7 @@
 // program's start-up is measured against.
 #include <windows.h>
 
-#include "tests/bench/bare_window.h"
+#include "tests/bench/floor_windows.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kDefaultRuns = 21;
 constexpr double kOverheadTarget = 10;  // percent
-constexpr double kRefreshTarget = 1.2;  // times the floor
+constexpr double kRefreshTarget = 0.6;  // times the floor
 
 struct Medians {
   double generic = 0;  // seconds per pass
@@ -110,6 +110,14 @@ int main(int argc, char** argv) {
   const Medians refresh = SideBySide(
       runs, [&] { refresh::ReadPageStates(access, procedure); },
       [&] { fetched = bench::RunReadsWin32(rowReads); });
+  // The faster walk must tick exactly the rows one read per tweak would.
+  std::size_t ticked = 0, differing = 0;
+  for (const tweaks::PageModel& page : pages)
+    for (const tweaks::PageRow& row : page.rows) {
+      if (!row.tweak) continue;
+      if (row.ticked) ++ticked;
+      if (row.ticked != procedure.Read(*row.tweak)) ++differing;
+    }
 
   // Last, as they leave every tweak off.
   std::size_t incomplete = 0, refused = 0;
@@ -121,6 +129,8 @@ int main(int argc, char** argv) {
   PrintRows("read", read, all.size());
   PrintRows("write on+off", write, all.size());
   PrintRows("start-up refresh", refresh, rows.size());
+  std::printf("start-up refresh ticked %zu of %zu rows; %zu differ from one read per tweak\n",
+              ticked, rows.size(), differing);
   std::printf(
       "(last passes: %zu read on, %zu bytes fetched raw, %zu writes not fully applied, "
       "%zu raw calls refused; %.1f s in all)\n",
@@ -142,5 +152,9 @@ int main(int argc, char** argv) {
                      bench::Format("%.2f ms", refresh.generic * 1e3) + " / " +
                      bench::Format("%.2f ms", refresh.raw * 1e3) + ")",
                  bench::Format("<= %.1f", kRefreshTarget), refresh.Ratio() <= kRefreshTarget);
+  bench::Summary("2 start-up refresh (Wine)", "rows ticked unlike one read per tweak",
+                 bench::Format("%.0f", static_cast<double>(differing)) + " of " +
+                     bench::Format("%.0f", static_cast<double>(rows.size())),
+                 "0", differing == 0);
   return 0;
 }

@@ -1,9 +1,12 @@
-// Start-up of Dranwick.exe against a program that only shows one window: from
-// CreateProcessA until the program waits for input and its main window is
-// visible. The two start in turns, after warm-up starts of each; each is
-// closed with WM_CLOSE before the next starts.
-//   startup_bench RUNS DRANWICK.exe BARE_WINDOW.exe
+// Start-up of Dranwick.exe against two floor programs: a bare window, and a
+// window that does the same platform work (common controls, tray icon, one
+// raw read per tweak). For each start: the time from CreateProcessA until the
+// program waits for input and its main window is visible, and the process's
+// peak working set then, as Windows reports it. The three start in turns,
+// after warm-up starts of each; each is closed with WM_CLOSE before the next.
+//   startup_bench RUNS DRANWICK.exe BARE_WINDOW.exe SAME_WORK_WINDOW.exe
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/bench/bare_window.h"
+#include "tests/bench/floor_windows.h"
 #include "tests/bench/qpc_clock.h"
 #include "tests/bench/report.h"
 
@@ -21,7 +24,8 @@ namespace {
 constexpr const char* kMainWindowClass = "DranwickSystem";
 constexpr int kWarmUps = 2;
 constexpr double kTimeout = 30;       // seconds for a program to show its window
-constexpr double kRatioTarget = 1.5;  // times the bare window
+constexpr double kTimeTarget = 1.5;    // times the bare window
+constexpr double kMemoryTarget = 1.3;  // times the bare window
 
 struct Program {
   std::string path;
@@ -76,9 +80,21 @@ HWND VisibleWindow(DWORD processId, const char* windowClass) {
   return nullptr;
 }
 
-// Seconds from the start to the window shown with the program idle; nullopt
-// when it never showed. Closes the program and waits for its end.
-std::optional<double> TimeStart(const Program& program) {
+struct Start {
+  double seconds = 0;        // to the window shown with the program idle
+  double peakMegabytes = 0;  // peak working set by then
+};
+
+double PeakMegabytes(HANDLE process) {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(process, &counters, sizeof counters)) return 0;
+  return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}
+
+// nullopt when the program never showed its window. Closes the program and
+// waits for its end.
+std::optional<Start> TimeStart(const Program& program) {
   std::string commandLine = "\"" + program.path + "\"";
   const std::string folder = FolderOf(program.path);
   STARTUPINFOA startup{};
@@ -99,55 +115,87 @@ std::optional<double> TimeStart(const Program& program) {
     }
     Sleep(1);
   }
-  const double shown = bench::Seconds() - start;
+  const Start started{bench::Seconds() - start, PeakMegabytes(process.Process())};
   PostMessageA(window, WM_CLOSE, 0, 0);
   WaitForSingleObject(process.Process(), 10000);  // else the destructor ends it
-  return shown;
+  return started;
+}
+
+struct Samples {
+  std::vector<double> seconds, megabytes;
+};
+
+void PrintRuns(const char* name, const Samples& samples) {
+  std::printf("  %-17s median %7.1f ms %6.1f MB   runs (ms):", name,
+              bench::Median(samples.seconds) * 1e3, bench::Median(samples.megabytes));
+  for (double t : samples.seconds) std::printf(" %.0f", t * 1e3);
+  std::printf("\n");
+}
+
+// "1.23 (45 ms / 67 ms)": a ratio of medians with its two sides.
+std::string RatioText(double ratio, double mine, double floor, const char* format) {
+  return bench::Format("%.2f", ratio) + " (" + bench::Format(format, mine) + " / " +
+         bench::Format(format, floor) + ")";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::puts("usage: startup_bench RUNS DRANWICK.exe BARE_WINDOW.exe");
+  if (argc != 5) {
+    std::puts("usage: startup_bench RUNS DRANWICK.exe BARE_WINDOW.exe SAME_WORK_WINDOW.exe");
     return 2;
   }
   const int runs = std::max(1, std::atoi(argv[1]));
-  const Program programs[2] = {{WindowsPath(argv[2]), kMainWindowClass},
-                               {WindowsPath(argv[3]), bench::kBareWindowClass}};
+  constexpr int kPrograms = 3;
+  const Program programs[kPrograms] = {{WindowsPath(argv[2]), kMainWindowClass},
+                                       {WindowsPath(argv[3]), bench::kBareWindowClass},
+                                       {WindowsPath(argv[4]), bench::kSameWorkWindowClass}};
 
   // The first starts pay for the prefix and the display: untimed.
   for (int warmUp = 0; warmUp < kWarmUps; ++warmUp)
     for (const Program& program : programs)
       if (!TimeStart(program)) return 1;
 
-  std::vector<double> times[2];
+  Samples samples[kPrograms];
   for (int run = 0; run < runs; ++run) {
-    for (int turn = 0; turn < 2; ++turn) {
-      const int which = (run + turn) % 2;  // who goes first alternates
-      const std::optional<double> seconds = TimeStart(programs[which]);
-      if (!seconds) return 1;
-      times[which].push_back(*seconds);
+    for (int turn = 0; turn < kPrograms; ++turn) {
+      const int which = (run + turn) % kPrograms;  // who goes first rotates
+      const std::optional<Start> start = TimeStart(programs[which]);
+      if (!start) return 1;
+      samples[which].seconds.push_back(start->seconds);
+      samples[which].megabytes.push_back(start->peakMegabytes);
     }
   }
 
   std::printf(
-      "Start-up to the window shown and idle, %d runs each in turns, after %d warm-up "
-      "starts each:\n",
+      "Start-up to the window shown and idle, and peak working set then; %d runs each in "
+      "turns, after %d warm-up starts each:\n",
       runs, kWarmUps);
-  const char* names[2] = {"Dranwick.exe", "bare window"};
-  for (int which = 0; which < 2; ++which) {
-    std::printf("  %-14s median %7.1f ms  runs:", names[which], bench::Median(times[which]) * 1e3);
-    for (double t : times[which]) std::printf(" %.0f", t * 1e3);
-    std::printf("\n");
-  }
-  const double dranwick = bench::Median(times[0]);
-  const double bare = bench::Median(times[1]);
-  const double ratio = dranwick / bare;
-  std::printf("  ratio %.2f (target at most %.1f)\n", ratio, kRatioTarget);
-  bench::Summary("3 start-up (Wine, Xvfb)", "Dranwick / bare window",
-                 bench::Format("%.2f", ratio) + " (" + bench::Format("%.0f ms", dranwick * 1e3) +
-                     " / " + bench::Format("%.0f ms", bare * 1e3) + ")",
-                 bench::Format("<= %.1f", kRatioTarget), ratio <= kRatioTarget);
+  const char* names[kPrograms] = {"Dranwick.exe", "bare window", "same-work window"};
+  for (int which = 0; which < kPrograms; ++which) PrintRuns(names[which], samples[which]);
+
+  const char* benchmark = "3 start-up (Wine, Xvfb)";
+  const double time[kPrograms] = {bench::Median(samples[0].seconds),
+                                  bench::Median(samples[1].seconds),
+                                  bench::Median(samples[2].seconds)};
+  const double memory[kPrograms] = {bench::Median(samples[0].megabytes),
+                                    bench::Median(samples[1].megabytes),
+                                    bench::Median(samples[2].megabytes)};
+  const double timeRatio = time[0] / time[1];
+  const double memoryRatio = memory[0] / memory[1];
+  bench::Summary(benchmark, "time, Dranwick / bare window",
+                 RatioText(timeRatio, time[0] * 1e3, time[1] * 1e3, "%.0f ms"),
+                 bench::Format("<= %.1f", kTimeTarget), timeRatio <= kTimeTarget);
+  bench::Summary(benchmark, "time, Dranwick / same-work window",
+                 RatioText(time[0] / time[2], time[0] * 1e3, time[2] * 1e3, "%.0f ms"));
+  bench::Summary(benchmark, "time, same-work / bare window",
+                 RatioText(time[2] / time[1], time[2] * 1e3, time[1] * 1e3, "%.0f ms"));
+  bench::Summary(benchmark, "peak working set, Dranwick / bare window",
+                 RatioText(memoryRatio, memory[0], memory[1], "%.1f MB"),
+                 bench::Format("<= %.1f", kMemoryTarget), memoryRatio <= kMemoryTarget);
+  bench::Summary(benchmark, "peak working set, Dranwick / same-work window",
+                 RatioText(memory[0] / memory[2], memory[0], memory[2], "%.1f MB"));
+  bench::Summary(benchmark, "peak working set, same-work / bare window",
+                 RatioText(memory[2] / memory[1], memory[2], memory[1], "%.1f MB"));
   return 0;
 }
