@@ -16,14 +16,29 @@ class KeyCache {
  public:
   explicit KeyCache(RegistryApi& api) : api_(api) {}
 
-  // The key opened with read access, or null when it does not open. Paths
-  // are kept exactly as given: spellings that differ only in case are
-  // opened once each, as the registry itself would be asked.
+  // The key opened with read access, or null when it does not open. Key
+  // names ignore case, so spellings that differ only in ASCII case share
+  // one open key, as they name one key.
   const RegKey* Find(Hive hive, std::string_view path);
 
+  // How many keys the walk has tried to open so far.
+  std::size_t Tried() const { return keys_.size(); }
+
  private:
+  // Orders by hive, then path without regard to ASCII case; looks up by
+  // string_view so that a hit allocates nothing.
+  struct NoCaseLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const std::pair<Hive, A>& a, const std::pair<Hive, B>& b) const {
+      if (a.first != b.first) return a.first < b.first;
+      return Less(a.second, b.second);
+    }
+    static bool Less(std::string_view a, std::string_view b);
+  };
+
   RegistryApi& api_;
-  std::map<std::pair<Hive, std::string>, RegKey, std::less<>> keys_;
+  std::map<std::pair<Hive, std::string>, RegKey, NoCaseLess> keys_;
 };
 
 }  // namespace reg

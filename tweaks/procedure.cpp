@@ -23,16 +23,17 @@ reg::clsRegistry& Procedure::Registry() {
 
 bool Procedure::Read(const TweakSpec& tweak, reg::KeyCache* keys) {
   const ReadSide& read = tweak.read;
-  const std::string path(read.key->path);
   if (read.keyExists) {
-    const bool exists = keys ? keys->Find(read.key->hive, path) != nullptr
-                             : Registry().KeyExits(read.key->hive, path);
-    const std::string answer = exists ? "True" : "False";
+    const bool exists = keys ? keys->Find(read.key->hive, read.key->path) != nullptr
+                             : Registry().KeyExits(read.key->hive, std::string(read.key->path));
+    const std::string_view answer = exists ? "True" : "False";
     return answer == read.onText || (!read.alsoOnText.empty() && answer == read.alsoOnText);
   }
   const std::string valueName(read.valueName);
-  lastValue_ = keys ? Registry().ValueText(keys->Find(read.key->hive, path), read.type, valueName)
-                    : Registry().GetValue(read.key->hive, path, read.type, valueName);
+  lastValue_ = keys ? Registry().ValueText(keys->Find(read.key->hive, read.key->path), read.type,
+                                           valueName)
+                    : Registry().GetValue(read.key->hive, std::string(read.key->path), read.type,
+                                          valueName);
   return lastValue_ == read.onText;
 }
 
