@@ -64,6 +64,7 @@ using UniqueBitmap = UniqueOf<HBITMAP, GdiObjectDeleter>;
 using UniqueFont = UniqueOf<HFONT, GdiObjectDeleter>;
 using UniqueBrush = UniqueOf<HBRUSH, GdiObjectDeleter>;
 using UniquePen = UniqueOf<HPEN, GdiObjectDeleter>;
+using UniqueRegion = UniqueOf<HRGN, GdiObjectDeleter>;
 using UniqueMenu = UniqueOf<HMENU, MenuDeleter>;
 using UniqueIcon = UniqueOf<HICON, IconDeleter>;
 using UniqueWindow = UniqueOf<HWND, WindowDeleter>;
@@ -107,6 +108,7 @@ class PaintScope {
   PaintScope(const PaintScope&) = delete;
   PaintScope& operator=(const PaintScope&) = delete;
   HDC Dc() const { return dc_; }
+  const RECT& Area() const { return paint_.rcPaint; }  // bounds what needs painting
 
  private:
   HWND window_;

@@ -103,6 +103,35 @@ void LineItem::Paint(HDC dc) const {
   LineTo(dc, to_.x, to_.y);
 }
 
+RECT LineItem::Bounds() const {
+  return {std::min(from_.x, to_.x), std::min(from_.y, to_.y), std::max(from_.x, to_.x) + 1,
+          std::max(from_.y, to_.y) + 1};
+}
+
+namespace {
+
+// The rectangles of the window's client area this paint must cover: the
+// update region less the child windows, where the system tells it; else the
+// paint's bounds.
+std::vector<RECT> PaintRects(HWND window, HDC dc, const RECT& bounds) {
+  const win32::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+  const DWORD size = region && GetRandomRgn(dc, region.get(), SYSRGN) == 1
+                         ? GetRegionData(region.get(), 0, nullptr)
+                         : 0;
+  std::vector<char> data(size);
+  auto* header = reinterpret_cast<RGNDATA*>(data.data());
+  if (size < sizeof(RGNDATAHEADER) || GetRegionData(region.get(), size, header) != size)
+    return {bounds};
+  POINT origin{0, 0};  // the system region is in screen coordinates
+  ClientToScreen(window, &origin);
+  const auto* first = reinterpret_cast<const RECT*>(header->Buffer);
+  std::vector<RECT> rects(first, first + header->rdh.nCount);
+  for (RECT& rect : rects) OffsetRect(&rect, -origin.x, -origin.y);
+  return rects;
+}
+
+}  // namespace
+
 void Container::AddLine(POINT from, POINT to, COLORREF colour) {
   items_.push_back(std::make_unique<LineItem>(from, to, colour));
 }
@@ -140,6 +169,23 @@ void Container::ChangePicture(HWND window, ImageItem& item, HBITMAP picture) con
   InvalidateRect(window, &both, FALSE);
 }
 
+void Container::PaintArea(HDC target, const RECT& client, const RECT& area) const {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return;
+  // Drawn off screen, then copied once: no flicker when pictures change.
+  const win32::MemoryDc memory(target);
+  const win32::UniqueBitmap canvas(CreateCompatibleBitmap(target, width, height));
+  const win32::SelectIn chosen(memory.get(), canvas.get());
+  SetViewportOrgEx(memory.get(), -area.left, -area.top, nullptr);  // draw in client coordinates
+  if (paintBackground) paintBackground(memory.get(), client);
+  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+    RECT overlap;
+    const RECT bounds = (*item)->Bounds();
+    if ((*item)->visible && IntersectRect(&overlap, &bounds, &area)) (*item)->Paint(memory.get());
+  }
+  BitBlt(target, area.left, area.top, width, height, memory.get(), area.left, area.top, SRCCOPY);
+}
+
 bool Container::HandleMessage(HWND window, UINT message, WPARAM, LPARAM lParam) {
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   auto run = [](const std::function<void()>& handler) {
@@ -152,15 +198,10 @@ bool Container::HandleMessage(HWND window, UINT message, WPARAM, LPARAM lParam) 
       win32::PaintScope paint(window);
       RECT client;
       GetClientRect(window, &client);
-      // Draw off screen, then copy once: no flicker when pictures change.
-      const win32::MemoryDc memory(paint.Dc());
-      const win32::UniqueBitmap canvas(
-          CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
-      const win32::SelectIn target(memory.get(), canvas.get());
-      if (paintBackground) paintBackground(memory.get(), client);
-      for (auto item = items_.rbegin(); item != items_.rend(); ++item)
-        if ((*item)->visible) (*item)->Paint(memory.get());
-      BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+      // Child windows cover most of a container: an off-screen copy of the
+      // whole client area would cost megabytes for pixels nobody sees.
+      for (const RECT& area : PaintRects(window, paint.Dc(), paint.Area()))
+        PaintArea(paint.Dc(), client, area);
       return true;
     }
     case WM_MOUSEMOVE: {

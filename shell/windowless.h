@@ -20,6 +20,8 @@ class Windowless {
  public:
   virtual ~Windowless() = default;
   virtual void Paint(HDC dc) const = 0;
+  // Pixels the item may paint, in the container's client coordinates.
+  virtual RECT Bounds() const { return win32::Pixels(rect); }
   // Lines take no mouse events; the container gets them.
   virtual bool TakesMouse() const { return visible && enabled; }
   // Only labels carry a font.
@@ -84,6 +86,7 @@ class LineItem final : public Windowless {
  public:
   LineItem(POINT from, POINT to, COLORREF colour) : from_(from), to_(to), colour_(colour) {}
   void Paint(HDC dc) const override;
+  RECT Bounds() const override;
   bool TakesMouse() const override { return false; }
 
  private:
@@ -121,6 +124,9 @@ class Container {
 
  private:
   Windowless* HitTest(POINT point) const;
+  // Paints the background and the items over `area` into an off-screen copy,
+  // then copies that to the window.
+  void PaintArea(HDC target, const RECT& client, const RECT& area) const;
 
   std::vector<std::unique_ptr<Windowless>> items_;
   Windowless* pressed_ = nullptr;  // holds the mouse from press to release
