@@ -8,3 +8,5 @@ std::string EnvironmentVariable(const char* name) {
   value.resize(length < needed ? length : 0);
   return value;
 }
+
+void UseComApartment() { static const ComApartment apartment; }

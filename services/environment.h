@@ -23,3 +23,8 @@ class ComApartment {
  private:
   bool initialised_;
 };
+
+// COM on the calling thread, the UI thread, from the first call until the
+// program ends: start-up does not pay for it, and the shell and the BIOS view
+// find it there.
+void UseComApartment();

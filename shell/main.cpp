@@ -2,7 +2,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "services/environment.h"
 #include "services/win32_handles.h"
 #include "shell/main_window.h"
 
@@ -11,7 +10,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
   const win32::UniqueHandle instanceMutex(CreateMutexA(nullptr, FALSE, "Dranwick.SingleInstance"));
   if (!instanceMutex || GetLastError() == ERROR_ALREADY_EXISTS) return 0;
 
-  const ComApartment com;  // for the shell and the information views
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES |
                                                      ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "navigation/tree_view.h"
+#include "services/environment.h"
 
 namespace shell {
 
@@ -62,6 +63,7 @@ void MainWindow::ShowInformationView(navigation::InfoView view) {
       info::checkHDSpace(shown, lblCheckedHDSPACE_->caption);
       break;
     case navigation::InfoView::kBios: {
+      UseComApartment();  // kept for the run: WMI is not started again on each visit
       info::WmiBiosSource bios;
       info::initBIOSList(shown, bios);
       break;

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "services/environment.h"
+
 namespace shell {
 
 std::string ProgramFolder() {
@@ -14,6 +16,7 @@ std::string ProgramFolder() {
 
 bool OpenWithShell(HWND owner, const char* verb, const std::string& target, const char* folder,
                    int showCommand) {
+  UseComApartment();  // the shell may hand the target to a COM extension
   const auto result = reinterpret_cast<INT_PTR>(
       ShellExecuteA(owner, verb, target.c_str(), nullptr, folder, showCommand));
   return result > 32;  // the shell's documented mark of success

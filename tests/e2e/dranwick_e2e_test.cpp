@@ -509,6 +509,7 @@ TEST_F(DranwickE2E, TreeShowsOnePageOrViewAtATimeInThePageArea) {
       {{}, VK_DOWN, "LstWndows(0)"},  // the tree has the focus: the next node, "Windows"
       {{"System Information", "Running Processes"}, 0, "LstProcesses"},
       {{"System Information", "System Information"}, 0, "LstSysIn"},
+      {{"System Information", "BIOS Information"}, 0, "LstBIOS"},
       {{"Home", "Hardware", "Disk Drives"}, 0, "LstHome(1)"},
       {{"System Information"}, 0, "LstSysIn"},
   };
@@ -539,6 +540,9 @@ TEST_F(DranwickE2E, TreeShowsOnePageOrViewAtATimeInThePageArea) {
   EXPECT_TRUE(std::any_of(processes.begin(), processes.end(), [](const std::string& name) {
     return name.find("Dranwick.exe") != std::string::npos;
   })) << Joined(processes);
+  // COM and its automation library start only here, not at start-up.
+  const std::vector<std::string> bios = ListColumn(app.List("LstBIOS"));
+  EXPECT_TRUE(std::find(bios.begin(), bios.end(), "Name") != bios.end()) << Joined(bios);
 }
 
 TEST_F(DranwickE2E, NodeClickGivesTheShownListTheFocus) {
