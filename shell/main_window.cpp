@@ -66,13 +66,14 @@ void MainWindow::Form_Load() {
   SetWindowPos(picBase_, nullptr, 0, 0, units::Px(formWidth - 7), units::Px(formHeight - 370),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   pages_.SetRect(0, PageRectangle());
-  HidePages();
-  treePictures_ = navigation::LoadTreePictures();
-  navigation::DrawOptions(treeView1_, treePictures_.get());
+  // The rows first, ticked, so the first page's list is built once, whole;
+  // nothing shows before the window does.
   FillAllPages();
   refresh::ReadPageStates(
       [this](std::size_t page) -> tweaks::PageModel& { return pages_.Model(page); }, TweakObject());
-  pages_.ShowModels();  // the first page's list was built before its rows existed
+  HidePages();
+  treePictures_ = navigation::LoadTreePictures();
+  navigation::DrawOptions(treeView1_, treePictures_.get());
   ShowUser();
   resizer_.emplace();
   resizer_->Init({formHeight, formWidth}, CurrentGeometry());

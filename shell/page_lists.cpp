@@ -53,15 +53,9 @@ void PageLists::Build(std::size_t page) {
   InsertRows(p);
 }
 
-void PageLists::ShowModels() {
-  for (Page& p : pages_)
-    if (p.list) InsertRows(p);
-}
-
 void PageLists::InsertRows(Page& p) {
   filling_ = true;
   SendMessageA(p.list, WM_SETREDRAW, FALSE, 0);
-  ListView_DeleteAllItems(p.list);
   ListView_SetItemCount(p.list, static_cast<int>(p.model.rows.size()));
   for (std::size_t r = 0; r < p.model.rows.size(); ++r) {
     const tweaks::PageRow& row = p.model.rows[r];

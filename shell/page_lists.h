@@ -29,10 +29,6 @@ class PageLists {
   // The list view, once the page has been shown; null before.
   HWND Handle(std::size_t page) const { return pages_[page].list; }
 
-  // Shows the model's rows again in every list already built (after start-up
-  // has filled and read the pages).
-  void ShowModels();
-
   // Keeps the model's ticks in step with the list; answers whether it was a page's.
   bool OnNotify(const NMHDR& header);
 
