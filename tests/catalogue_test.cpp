@@ -11,6 +11,7 @@
 #include "tweaks/catalogue.h"
 #include "tweaks/page_procedures.h"
 #include "tests/catalogue_rules.h"
+#include "tests/forwarding_registry.h"
 
 namespace {
 
@@ -138,20 +139,9 @@ TEST(Catalogue, TextsCompareExactly) {
 }
 
 // Records every write the apply makes, in order.
-class RecordingRegistry final : public reg::RegistryApi {
+class RecordingRegistry final : public regtest::ForwardingRegistry {
  public:
-  reg::Status OpenKey(reg::KeyHandle p, const std::string& path, reg::Access a,
-                      reg::KeyHandle& k) override {
-    return inner_.OpenKey(p, path, a, k);
-  }
-  reg::Status CreateKey(reg::KeyHandle p, const std::string& path, reg::Access a,
-                        reg::KeyHandle& k) override {
-    return inner_.CreateKey(p, path, a, k);
-  }
-  reg::Status QueryValue(reg::KeyHandle k, const std::string& n, reg::ValueType* t, std::uint8_t* d,
-                         std::uint32_t* s) override {
-    return inner_.QueryValue(k, n, t, d, s);
-  }
+  RecordingRegistry() : ForwardingRegistry(inner_) {}
   reg::Status SetValue(reg::KeyHandle k, const std::string& name, reg::ValueType t,
                        const std::uint8_t* d, std::uint32_t s) override {
     std::string shown = name + "=";
@@ -164,20 +154,16 @@ class RecordingRegistry final : public reg::RegistryApi {
       shown += '"';
     }
     writes.push_back(shown);
-    return inner_.SetValue(k, name, t, d, s);
+    return ForwardingRegistry::SetValue(k, name, t, d, s);
   }
   reg::Status DeleteValue(reg::KeyHandle k, const std::string& n) override {
     writes.push_back("delete " + n);
-    return inner_.DeleteValue(k, n);
+    return ForwardingRegistry::DeleteValue(k, n);
   }
   reg::Status DeleteKey(reg::KeyHandle p, const std::string& path) override {
     writes.push_back("delete key " + path);
-    return inner_.DeleteKey(p, path);
+    return ForwardingRegistry::DeleteKey(p, path);
   }
-  reg::Status EnumKey(reg::KeyHandle k, std::uint32_t i, std::string& n) override {
-    return inner_.EnumKey(k, i, n);
-  }
-  reg::Status CloseKey(reg::KeyHandle k) override { return inner_.CloseKey(k); }
 
   std::vector<std::string> writes;
 

@@ -15,6 +15,7 @@
 #include "refresh/page_states.h"
 #include "services/cls_registry.h"
 #include "services/reg_key.h"
+#include "tests/forwarding_registry.h"
 #include "tests/registry_backend.h"
 #include "tweaks/catalogue.h"
 #include "tweaks/page_procedures.h"
@@ -23,10 +24,10 @@ namespace {
 
 // The four hives as keys below the backend's scratch key, so seeding the
 // catalogue's keys never touches the machine's own.
-class RebasedRegistry final : public reg::RegistryApi {
+class RebasedRegistry final : public regtest::ForwardingRegistry {
  public:
   RebasedRegistry(reg::RegistryApi& inner, std::string root)
-      : inner_(inner), root_(std::move(root)) {}
+      : ForwardingRegistry(inner), root_(std::move(root)) {}
 
   // The path below HKEY_CURRENT_USER that stands for `path` of `hive`.
   std::string Rebased(reg::Hive hive, const std::string& path) const {
@@ -35,30 +36,15 @@ class RebasedRegistry final : public reg::RegistryApi {
 
   reg::Status OpenKey(reg::KeyHandle parent, const std::string& path, reg::Access access,
                       reg::KeyHandle& key) override {
-    return inner_.OpenKey(kHkcu, Path(parent, path), access, key);
+    return ForwardingRegistry::OpenKey(kHkcu, Path(parent, path), access, key);
   }
   reg::Status CreateKey(reg::KeyHandle parent, const std::string& path, reg::Access access,
                         reg::KeyHandle& key) override {
-    return inner_.CreateKey(kHkcu, Path(parent, path), access, key);
-  }
-  reg::Status QueryValue(reg::KeyHandle key, const std::string& name, reg::ValueType* type,
-                         std::uint8_t* data, std::uint32_t* size) override {
-    return inner_.QueryValue(key, name, type, data, size);
-  }
-  reg::Status SetValue(reg::KeyHandle key, const std::string& name, reg::ValueType type,
-                       const std::uint8_t* data, std::uint32_t size) override {
-    return inner_.SetValue(key, name, type, data, size);
-  }
-  reg::Status DeleteValue(reg::KeyHandle key, const std::string& name) override {
-    return inner_.DeleteValue(key, name);
+    return ForwardingRegistry::CreateKey(kHkcu, Path(parent, path), access, key);
   }
   reg::Status DeleteKey(reg::KeyHandle parent, const std::string& path) override {
-    return inner_.DeleteKey(kHkcu, Path(parent, path));
+    return ForwardingRegistry::DeleteKey(kHkcu, Path(parent, path));
   }
-  reg::Status EnumKey(reg::KeyHandle key, std::uint32_t index, std::string& name) override {
-    return inner_.EnumKey(key, index, name);
-  }
-  reg::Status CloseKey(reg::KeyHandle key) override { return inner_.CloseKey(key); }
 
  private:
   static constexpr reg::KeyHandle kHkcu = reg::HiveKey(reg::hive::kCurrentUser);
@@ -71,7 +57,6 @@ class RebasedRegistry final : public reg::RegistryApi {
     return path;
   }
 
-  reg::RegistryApi& inner_;
   std::string root_;
 };
 

@@ -7,39 +7,19 @@
 
 #include "services/key_cache.h"
 #include "services/memory_registry.h"
+#include "tests/forwarding_registry.h"
 
 namespace {
 
 // The in-memory registry, remembering every path it was asked to open.
-class OpenLog final : public reg::RegistryApi {
+class OpenLog final : public regtest::ForwardingRegistry {
  public:
+  OpenLog() : ForwardingRegistry(inner) {}
   reg::Status OpenKey(reg::KeyHandle parent, const std::string& path, reg::Access access,
                       reg::KeyHandle& key) override {
     opened.push_back(path);
-    return inner.OpenKey(parent, path, access, key);
+    return ForwardingRegistry::OpenKey(parent, path, access, key);
   }
-  reg::Status CreateKey(reg::KeyHandle parent, const std::string& path, reg::Access access,
-                        reg::KeyHandle& key) override {
-    return inner.CreateKey(parent, path, access, key);
-  }
-  reg::Status QueryValue(reg::KeyHandle key, const std::string& name, reg::ValueType* type,
-                         std::uint8_t* data, std::uint32_t* size) override {
-    return inner.QueryValue(key, name, type, data, size);
-  }
-  reg::Status SetValue(reg::KeyHandle key, const std::string& name, reg::ValueType type,
-                       const std::uint8_t* data, std::uint32_t size) override {
-    return inner.SetValue(key, name, type, data, size);
-  }
-  reg::Status DeleteValue(reg::KeyHandle key, const std::string& name) override {
-    return inner.DeleteValue(key, name);
-  }
-  reg::Status DeleteKey(reg::KeyHandle parent, const std::string& path) override {
-    return inner.DeleteKey(parent, path);
-  }
-  reg::Status EnumKey(reg::KeyHandle key, std::uint32_t index, std::string& name) override {
-    return inner.EnumKey(key, index, name);
-  }
-  reg::Status CloseKey(reg::KeyHandle key) override { return inner.CloseKey(key); }
 
   reg::MemoryRegistry inner;
   std::vector<std::string> opened;
