@@ -126,6 +126,7 @@ void OffListExpected();
 void OperationWithoutKey();
 void SetWithoutType();
 void ReadWithoutKey();
+void ReadWithoutType();
 void ReadWithoutOnText();
 void EmptyName();
 }  // namespace fault
@@ -163,7 +164,7 @@ consteval std::size_t CountTweaks(PageEntries entries) {
     const ReadSide* read = std::get_if<ReadSide>(&entries[at]);
     if (read == nullptr) fault::ReadSideExpected();
     if (read->key == nullptr || read->key->path.empty()) fault::ReadWithoutKey();
-    if (!read->keyExists && read->type == 0) fault::ReadWithoutKey();
+    if (!read->keyExists && read->type == 0) fault::ReadWithoutType();
     if (read->keyExists && read->onText.empty()) fault::ReadWithoutOnText();
     if (++at >= entries.size() || !check::IsBranch(entries[at], Branch::kOn))
       fault::OnListExpected();
