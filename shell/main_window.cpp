@@ -243,6 +243,7 @@ LRESULT MainWindow::HandleForm(UINT message, WPARAM wParam, LPARAM lParam) {
     AddToTray();
     return 0;
   }
+  if (message == WM_MOUSEMOVE && !tooltips_ && image1_) RelayFirstMove(wParam, lParam);
   if (formItems_.HandleMessage(form_, message, wParam, lParam)) return 0;
   switch (message) {
     case WM_SIZE:

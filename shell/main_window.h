@@ -71,6 +71,9 @@ class MainWindow final : public FrmInfo::Host {
   void ResetAllPictures();
   void SetSpotPicture(ImageItem& spot, int bitmap);
   void PlaceSpotTips();
+  // The tips window, made on first need: start-up does not pay for it.
+  HWND Tips();
+  void RelayFirstMove(WPARAM wParam, LPARAM lParam);
   void DragWindow();
   void OnTrayCallback(UINT mouseMessage);
   void ShowThemePictures(const ThemePictures& pictures) override;
@@ -134,7 +137,7 @@ class MainWindow final : public FrmInfo::Host {
   HWND treeView1_ = nullptr;
   HWND shownList_ = nullptr;  // the page or view list last shown
   win32::UniqueImageList treePictures_;
-  HWND tooltips_ = nullptr;
+  HWND tooltips_ = nullptr;  // owned by the form, which destroys it
   static constexpr UINT_PTR kCloseSpotTip = 1;
   static constexpr UINT_PTR kMinimizeSpotTip = 2;
   HWND frames_[2] = {nullptr, nullptr};

@@ -49,8 +49,6 @@ void MainWindow::CreateControls() {
                              WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                              0, units::Px(360), units::Px(12885), units::Px(10309), form_, nullptr,
                              win32::Instance(), this);
-  tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
-                              0, 0, 0, form_, nullptr, win32::Instance(), nullptr);
   CreateFormItems();
   CreatePanelWindows();
   CreatePanelItems();
@@ -74,15 +72,36 @@ void MainWindow::CreateFormItems() {
   image2_->onClick = [this] { Image2_Click(); };
 
   for (const LabelDesign& design : TitleStripLabels()) AddLabel(formItems_, design);
+}
 
+HWND MainWindow::Tips() {
+  if (tooltips_) return tooltips_;
+  tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
+                              0, 0, 0, form_, nullptr, win32::Instance(), nullptr);
   const RECT closeSpot = win32::Pixels(image1_->rect);
   const RECT minimizeSpot = win32::Pixels(image2_->rect);
   AddTip(tooltips_, form_, kCloseSpotTip, &closeSpot, "Close Window");
   AddTip(tooltips_, form_, kMinimizeSpotTip, &minimizeSpot, "Minimize Window");
+  return tooltips_;
+}
+
+// The tips start listening to the form (TTF_SUBCLASS) only after the move
+// that made them: it is handed on so that a tip still shows for it.
+void MainWindow::RelayFirstMove(WPARAM wParam, LPARAM lParam) {
+  MSG move{};
+  move.hwnd = form_;
+  move.message = WM_MOUSEMOVE;
+  move.wParam = wParam;
+  move.lParam = lParam;
+  move.time = static_cast<DWORD>(GetMessageTime());
+  const DWORD at = GetMessagePos();
+  move.pt = {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  SendMessageA(Tips(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
 }
 
 // A spot takes its picture's size: its tip's area follows.
 void MainWindow::PlaceSpotTips() {
+  if (!tooltips_) return;  // made later, from the pictures' places then
   const std::pair<const ImageItem*, UINT_PTR> spots[] = {{image1_, kCloseSpotTip},
                                                          {image2_, kMinimizeSpotTip}};
   for (const auto& [spot, id] : spots) {
@@ -196,7 +215,7 @@ HWND MainWindow::InfoListWindow(InfoList which) {
   const info::InfoColumn columns[] = {{"Application Name", 5000},
                                       {"Uninstall Path", design.secondColumn}};
   info::SetColumns(list, columns);
-  AddTip(tooltips_, list, 0, nullptr, kInfoListTip);
+  AddTip(Tips(), list, 0, nullptr, kInfoListTip);
   return list;
 }
 

@@ -186,7 +186,7 @@ std::vector<HWND> Dranwick::SeparatorBars() const {
   return bars;
 }
 
-std::optional<UINT_PTR> Dranwick::TipAt(POINT client) const {
+std::optional<Dranwick::Tip> Dranwick::TipAt(POINT client) const {
   for (HWND tips : TopWindows(process_.Id(), TOOLTIPS_CLASSA, nullptr, false)) {
     TTHITTESTINFOA question{};
     question.hwnd = form_;
@@ -196,9 +196,16 @@ std::optional<UINT_PTR> Dranwick::TipAt(POINT client) const {
     if (!remote.Write(&question, sizeof question)) continue;
     if (!Ask(tips, TTM_HITTESTA, 0, remote.At())) continue;
     TTHITTESTINFOA answer{};
-    if (remote.Read(&answer, sizeof answer)) return answer.ti.uId;
+    if (remote.Read(&answer, sizeof answer))
+      return Tip{answer.ti.uId, ToolTipText(tips, form_, answer.ti.uId)};
   }
   return std::nullopt;
+}
+
+std::string Dranwick::ShownTip() const {
+  for (HWND tips : TopWindows(process_.Id(), TOOLTIPS_CLASSA))
+    if (std::string text = TextOf(tips); !text.empty()) return text;
+  return {};
 }
 
 RECT Dranwick::FormArea(int left, int top, int right, int bottom) const {

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,18 @@ class Dranwick {
   HWND List(const char* name) const;
   // The separator bars Frame2(2) and Frame2(0), top first.
   std::vector<HWND> SeparatorBars() const;
-  // The id of the tool tip that covers a point of the form's client area; none when no tip does.
-  std::optional<UINT_PTR> TipAt(POINT client) const;
+  // The tool tip that covers a point of the form's client area; none when no tip does.
+  struct Tip {
+    UINT_PTR id;
+    std::string text;
+    bool operator==(const Tip&) const = default;
+    friend void PrintTo(const Tip& tip, std::ostream* out) {
+      *out << "tip " << tip.id << " \"" << tip.text << '"';
+    }
+  };
+  std::optional<Tip> TipAt(POINT client) const;
+  // The text of the tool tip that shows now; empty when none does.
+  std::string ShownTip() const;
   // The names of the panel's lists that show now.
   std::vector<std::string> ShownLists() const;
   // Where a child of the panel lies, in the panel's client pixels.

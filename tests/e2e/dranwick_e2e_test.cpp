@@ -349,12 +349,19 @@ TEST_F(DranwickE2E, MinimizeSpotLeavesNoHoverPixelsBehind) {
 TEST_F(DranwickE2E, SpotTipsCoverTheirPictures) {
   Dranwick app;
   ASSERT_TRUE(app.Ready());
+  // The very first move over the window, onto a spot, shows that spot's tip.
+  MoveMouse(app.FormPoint(836, 12));
+  EXPECT_TRUE(WaitUntil([&] { return app.ShownTip() == "Close Window"; }, 5000))
+      << "shows \"" << app.ShownTip() << '"';
+  // Off the spots, both show their normal pictures, whose areas the tips cover.
+  MoveMouse(app.BareTitleStrip());
+  ASSERT_TRUE(CloseSpotLit(app, false));
   const struct {
     POINT corner;
     int picture;
-    UINT_PTR tip;
-  } spots[] = {{kCloseSpotCorner, IDB_CLOSE_SPOT_NORMAL, kCloseSpotTip},
-               {kMinimizeSpotCorner, IDB_MINIMIZE_NORMAL, kMinimizeSpotTip}};
+    Dranwick::Tip tip;
+  } spots[] = {{kCloseSpotCorner, IDB_CLOSE_SPOT_NORMAL, {kCloseSpotTip, "Close Window"}},
+               {kMinimizeSpotCorner, IDB_MINIMIZE_NORMAL, {kMinimizeSpotTip, "Minimize Window"}}};
   for (const auto& spot : spots) {
     SCOPED_TRACE(spot.picture);
     const std::optional<SIZE> size = PictureSize(spot.picture);

@@ -282,6 +282,20 @@ std::string AskForText(HWND window, UINT message, WPARAM wParam, Record record,
 
 }  // namespace
 
+std::string ToolTipText(HWND tooltip, HWND owner, UINT_PTR id) {
+  TOOLINFOA tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = owner;
+  tool.uId = id;
+  RemoteMemory memory(tooltip, sizeof tool + kTextBytes);
+  tool.lpszText = memory.Pointer<char>(sizeof tool);
+  char text[kTextBytes] = {};
+  if (!memory.Write(&tool, sizeof tool) || !memory.Write(text, sizeof text, sizeof tool)) return {};
+  Ask(tooltip, TTM_GETTEXTA, kTextBytes, memory.At());
+  if (!memory.Read(text, sizeof text - 1, sizeof tool)) return {};
+  return text;
+}
+
 int ListCount(HWND list) { return static_cast<int>(Ask(list, LVM_GETITEMCOUNT)); }
 
 std::string ListText(HWND list, int item, int column) {
@@ -891,21 +905,6 @@ namespace {
 constexpr const char* kTrayClass = "__winex11_standalone_tray";
 constexpr const char* kTrayIconClass = "__winex11_tray_icon";
 
-// The tip that `tooltip` (a window of another process) holds for the tool `icon`.
-std::string ToolTipText(HWND tooltip, HWND icon) {
-  TOOLINFOA tool{};
-  tool.cbSize = sizeof tool;
-  tool.hwnd = icon;
-  tool.uId = reinterpret_cast<UINT_PTR>(icon);
-  RemoteMemory memory(tooltip, sizeof tool + kTextBytes);
-  tool.lpszText = memory.Pointer<char>(sizeof tool);
-  char text[kTextBytes] = {};
-  if (!memory.Write(&tool, sizeof tool) || !memory.Write(text, sizeof text, sizeof tool)) return {};
-  Ask(tooltip, TTM_GETTEXTA, kTextBytes, memory.At());
-  if (!memory.Read(text, sizeof text - 1, sizeof tool)) return {};
-  return text;
-}
-
 struct TrayIcon {
   HWND window;
   std::string tip;
@@ -922,7 +921,8 @@ std::vector<TrayIcon> TrayIcons() {
     for (HWND icon : Descendants(tray, kTrayIconClass)) {
       TrayIcon entry{icon, {}};
       for (HWND tip : tooltips)
-        if (!(entry.tip = ToolTipText(tip, icon)).empty()) break;
+        if (!(entry.tip = ToolTipText(tip, icon, reinterpret_cast<UINT_PTR>(icon))).empty())
+          break;
       icons.push_back(entry);
     }
   }

@@ -107,6 +107,9 @@ class RemoteMemory {
   char* address_ = nullptr;
 };
 
+// The text a tooltip window holds for the tool (owner, id); empty when none.
+std::string ToolTipText(HWND tooltip, HWND owner, UINT_PTR id);
+
 // List views: rows by position, the check box a state image (1 clear, 2 ticked).
 int ListCount(HWND list);
 std::string ListText(HWND list, int item, int column = 0);
