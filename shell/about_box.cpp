@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "dranwick_version.h"  // made by CMake from the project version
 #include "resources/resource_ids.h"
 #include "services/win32_window.h"
 #include "shell/apply_notice.h"
@@ -159,7 +160,7 @@ void AboutWindow::Form_Load() {
     return item;
   };
   HWND label1 = label(1, {240, 1560, 2295, 255}, "Marquent", 9);
-  HWND label2 = label(2, {240, 1800, 1095, 255}, "Version: 9.1", 9);
+  HWND label2 = label(2, {240, 1800, 1095, 255}, "Version: " DRANWICK_VERSION_TEXT, 9);
   HWND label4 = label(4, {240, 2760, 1335, 255}, "Registered User:  ", 9);
   label8_ = label(8, {1560, 2760, 2775, 255}, "", 8.25);
   items_.AddLine({units::Px(240), units::Px(2400)}, {units::Px(6120), units::Px(2400)},

@@ -1,5 +1,6 @@
 // The version block of the built Dranwick.exe, read as Windows reads it: the
-// numbers and texts must say the project's version, which the about box shows.
+// numbers and texts must say the project's version (the about box shows it
+// from the same generated header).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -47,9 +48,8 @@ TEST_F(VersionResource, NumbersSayTheProjectVersion) {
   EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
-TEST_F(VersionResource, TextsSayTheVersionTheAboutBoxShows) {
+TEST_F(VersionResource, TextsSayTheProjectVersion) {
   EXPECT_EQ(Text("ProductVersion"), DRANWICK_VERSION);
-  EXPECT_EQ(Text("ProductVersion"), "9.1");  // "Version: 9.1" in the about box
   EXPECT_EQ(Text("FileVersion"), DRANWICK_VERSION ".0.0");
   EXPECT_EQ(Text("ProductName"), "Dranwick");
   EXPECT_EQ(Text("OriginalFilename"), "Dranwick.exe");
