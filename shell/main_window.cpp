@@ -50,6 +50,11 @@ bool MainWindow::Create(int showCommand) {
   taskbarCreated_ = RegisterWindowMessageA("TaskbarCreated");
   CreateControls();
   Form_Load();
+  // The resizer lets the first resize after it recorded the layout pass: the
+  // first display, at the designed size. Started maximized (a shortcut can
+  // ask for it), the window never shows at that size and the first resize is
+  // the maximize itself, so the display spends the skip first.
+  if (showCommand == SW_SHOWMAXIMIZED) Form_Resize();
   ShowWindow(form_, showCommand == SW_HIDE ? SW_SHOW : showCommand);
   UpdateWindow(form_);
   return true;

@@ -92,7 +92,7 @@ void SeedTheme(const char* name) {
 
 // --- Dranwick ---------------------------------------------------------------------
 
-Dranwick::Dranwick() : process_(ProgramPath()) {
+Dranwick::Dranwick(std::optional<WORD> showCommand) : process_(ProgramPath(), showCommand) {
   if (!process_.Started()) return;
   HWND form = nullptr;
   WaitUntil([&] {

@@ -27,8 +27,9 @@ void SeedTheme(const char* name);
 
 class Dranwick {
  public:
-  // Starts the program and waits for its main window to show.
-  Dranwick();
+  // Starts the program and waits for its main window to show; `showCommand`
+  // as Process takes it.
+  explicit Dranwick(std::optional<WORD> showCommand = std::nullopt);
   // Ends the program if it still runs: as a user does (close spot, Yes), else
   // by closing its main window, and as a last resort by killing it.
   ~Dranwick();

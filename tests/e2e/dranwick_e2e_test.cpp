@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -550,6 +551,29 @@ TEST_F(DranwickE2E, TreeShowsOnePageOrViewAtATimeInThePageArea) {
   // COM and its automation library start only here, not at start-up.
   const std::vector<std::string> bios = ListColumn(app.List("LstBIOS"));
   EXPECT_TRUE(std::find(bios.begin(), bios.end(), "Name") != bios.end()) << Joined(bios);
+}
+
+TEST_F(DranwickE2E, StartedMaximizedTheControlsFillTheScreen) {
+  Dranwick app(SW_SHOWMAXIMIZED);
+  ASSERT_TRUE(app.Ready());
+  RECT client{};
+  GetClientRect(app.Form(), &client);
+  ASSERT_GT(client.right, 860) << "the window did not maximize";
+  // Every control keeps its designed share of the window: widths scale with
+  // the width, heights with the height less the 400 twips that do not scale.
+  const double across = client.right * 15.0 / 12900;
+  const double down = (client.bottom * 15.0 - 400) / (9630 - 400);
+  const RECT list = app.InPanel(app.List("LstHome(0)"));
+  const RECT expected{std::lround(2945 * across / 15), std::lround(1075 * down / 15),
+                      std::lround((2945 + 9895) * across / 15),
+                      std::lround((1075 + 6855) * down / 15)};
+  EXPECT_TRUE(std::abs(list.left - expected.left) <= 1 && std::abs(list.top - expected.top) <= 1 &&
+              std::abs(list.right - expected.right) <= 2 &&
+              std::abs(list.bottom - expected.bottom) <= 2)
+      << "the page lies at " << Describe(list) << ", expected " << Describe(expected);
+  // The close spot moved with the layout: closed directly, not by a click where it was.
+  PostMessageA(app.Form(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(app.WaitForExit());
 }
 
 TEST_F(DranwickE2E, NodeClickGivesTheShownListTheFocus) {

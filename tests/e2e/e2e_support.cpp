@@ -68,11 +68,15 @@ std::string ScreenshotFolder() { return WindowsPath(OptionValue("--screenshots="
 
 // --- Processes --------------------------------------------------------------------
 
-Process::Process(const std::string& exePath) {
+Process::Process(const std::string& exePath, std::optional<WORD> showCommand) {
   std::string commandLine = "\"" + exePath + "\"";
   const std::string folder = FolderOf(exePath);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
+  if (showCommand) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = *showCommand;
+  }
   if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &info_))
     info_ = {};

@@ -38,7 +38,9 @@ std::string WindowsPath(std::string path);
 
 class Process {
  public:
-  explicit Process(const std::string& exePath);
+  // `showCommand` is what a shortcut would ask the program's first window
+  // to show as; none leaves it to the program.
+  explicit Process(const std::string& exePath, std::optional<WORD> showCommand = std::nullopt);
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
