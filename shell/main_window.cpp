@@ -47,7 +47,7 @@ bool MainWindow::Create(int showCommand) {
   form_ = CreateWindowExA(WS_EX_TOOLWINDOW, kFormClass, "Form1", WS_POPUP | WS_CLIPCHILDREN, x, y,
                           kClientWidth, kClientHeight, nullptr, nullptr, win32::Instance(), this);
   if (!form_) return false;
-  taskbarCreated_ = RegisterWindowMessageA("TaskbarCreated");
+  taskbarCreated_ = TrayIcon::ListenForTaskbar(form_);
   CreateControls();
   Form_Load();
   // The resizer lets the first resize after it recorded the layout pass: the

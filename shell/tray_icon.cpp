@@ -17,7 +17,25 @@ NOTIFYICONDATAA Record(HWND owner, HICON icon) {
   return data;
 }
 
+// An elevated window hears messages from the unelevated shell only when it
+// lets them through. Windows Vista has only the process-wide switch.
+void AllowFromShell(HWND window, UINT message) {
+  using PerWindow = BOOL(WINAPI*)(HWND, UINT, DWORD, PCHANGEFILTERSTRUCT);
+  const FARPROC found =
+      GetProcAddress(GetModuleHandleA("user32.dll"), "ChangeWindowMessageFilterEx");
+  if (const auto perWindow = reinterpret_cast<PerWindow>(reinterpret_cast<void*>(found)))
+    perWindow(window, message, MSGFLT_ALLOW, nullptr);
+  else
+    ChangeWindowMessageFilter(message, MSGFLT_ADD);
+}
+
 }  // namespace
+
+UINT TrayIcon::ListenForTaskbar(HWND owner) {
+  const UINT message = RegisterWindowMessageA("TaskbarCreated");
+  if (message) AllowFromShell(owner, message);
+  return message;
+}
 
 bool TrayIcon::Add(HWND owner, HICON icon) {
   owner_ = owner;

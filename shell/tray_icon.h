@@ -16,6 +16,11 @@ class TrayIcon {
   TrayIcon& operator=(const TrayIcon&) = delete;
   ~TrayIcon() { Remove(); }
 
+  // The message the shell broadcasts when the taskbar starts again, which
+  // takes every icon with it; `owner` is let hear it also when it runs
+  // elevated. The owner adds its icon again on it.
+  static UINT ListenForTaskbar(HWND owner);
+
   // Adds the icon (again, after the taskbar was re-created); answers whether it is there.
   bool Add(HWND owner, HICON icon);
   void Remove();

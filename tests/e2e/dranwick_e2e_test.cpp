@@ -3,6 +3,8 @@
 // registry and the colours on the screen.
 #include <gtest/gtest.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cmath>
@@ -419,6 +421,22 @@ TEST_F(DranwickE2E, MinimizeSpotHidesAndTrayBringsBack) {
   ASSERT_NE(icon, nullptr);
   ClickAt(CentreOf(icon));
   EXPECT_TRUE(shows());
+}
+
+TEST_F(DranwickE2E, TheIconComesBackWhenTheTaskbarStartsAgain) {
+  Dranwick app;
+  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(WaitUntil(TrayHasIcon, 5000));
+  // A taskbar that starts again has lost every icon, then tells every window.
+  NOTIFYICONDATAA icon{};
+  icon.cbSize = sizeof icon;
+  icon.hWnd = app.Form();
+  icon.uID = 1;
+  ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &icon));
+  ASSERT_TRUE(WaitUntil([] { return !TrayHasIcon(); }, 5000));
+  PostMessageA(app.Form(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(WaitUntil(TrayHasIcon, 5000)) << "the icon was not added again";
+  EXPECT_TRUE(StillRunsAndShows(app));
 }
 
 TEST_F(DranwickE2E, MouseOverTitleStripIsNoTrayMessage) {
