@@ -33,7 +33,7 @@ std::vector<LabelDesign> PanelLabels() {
        "Registry care since 2002",
        {"Cambria", 8.25, true, kBlack, std::nullopt, false}},
       {"Label7", {11280, 8160, 1335, 375}, "MITH", logo},
-      {"lblUser", {9840, 8898, 3020, 285}, "", status},
+      {"lblUser", {9840, 8898, 3020, 285}, "", status, false},
       {"Label5",
        {3000, 8898, 6855, 285},
        " Copyright (c) Pelmith Software. All rights reserved.",
@@ -56,6 +56,7 @@ LabelItem& AddLabel(Container& container, const LabelDesign& design) {
   LabelItem& item = container.Add<LabelItem>(design.name, design.rect);
   item.SetStyle(design.style);
   item.caption = design.caption;
+  item.growsToText = design.growsToText;
   return item;
 }
 

@@ -14,6 +14,9 @@ struct LabelDesign {
   units::TwipsRect rect;
   const char* caption;
   LabelItem::Style style;
+  // A label whose text comes at run time keeps its place and is cut where it
+  // ends; one with a text of its own grows where this machine's fonts need it.
+  bool growsToText = true;
 };
 
 std::vector<LabelDesign> TitleStripLabels();

@@ -51,6 +51,7 @@ SIZE LabelItem::TextRoom() const {
 }
 
 void LabelItem::FitText(HDC dc) {
+  if (!growsToText) return;
   const win32::SelectIn font(dc, font_.get());
   const SIZE room = TextRoom();
   const int length = static_cast<int>(caption.size());
@@ -149,13 +150,30 @@ void Container::FitText(HWND window) {
   const win32::WindowDc dc(window);
   RECT client{};
   GetClientRect(window, &client);
-  const double right = units::Twips(client.right);
+  auto overlap = [](const units::TwipsRect& a, const units::TwipsRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+  };
   for (const auto& item : items_) {
-    const double designed = item->rect.width;
+    const units::TwipsRect designed = item->rect;
     item->FitText(dc.get());
-    const double beyond = item->rect.left + item->rect.width - right;
-    if (item->rect.width > designed && beyond > 0)
-      item->rect.left = std::max(0.0, item->rect.left - beyond);
+    units::TwipsRect& grown = item->rect;
+    if (grown.width == designed.width && grown.height == designed.height) continue;
+    // It grows rightwards and downwards: up to the window's edge, and up to
+    // any other text that its designed place did not already overlap.
+    grown.width =
+        std::min(grown.width, std::max(designed.width, units::Twips(client.right) - grown.left));
+    grown.height =
+        std::min(grown.height, std::max(designed.height, units::Twips(client.bottom) - grown.top));
+    for (const auto& other : items_) {
+      if (other == item || !other->ShowsText() || !overlap(grown, other->rect) ||
+          overlap(designed, other->rect))
+        continue;
+      if (other->rect.left >= designed.left + designed.width)
+        grown.width = other->rect.left - grown.left;
+      else
+        grown.height = std::max(designed.height, other->rect.top - grown.top);
+    }
   }
 }
 

@@ -30,6 +30,8 @@ class Windowless {
   // Grows the item where the fonts of this machine need more room than the
   // design gave its text.
   virtual void FitText(HDC) {}
+  // Only labels show a text, which another item's growth must not cover.
+  virtual bool ShowsText() const { return false; }
 
   std::string name;
   units::TwipsRect rect;  // in the container's client coordinates
@@ -69,13 +71,16 @@ class LabelItem final : public Windowless {
   std::optional<double> FontSize() const override { return style_.points; }
   HFONT Font() const { return font_.get(); }
   // Wider, so the text shows whole on the lines the label was designed with;
-  // taller where a line is higher than the label.
+  // taller where a line is higher than the label. Not when it does not grow.
   void FitText(HDC dc) override;
+  bool ShowsText() const override { return true; }
   void Paint(HDC dc) const override;
   // Room the text has inside the border, in pixels.
   SIZE TextRoom() const;
 
   std::string caption;
+  // False for a text that comes at run time: cut where the label ends.
+  bool growsToText = true;
 
  private:
   Style style_;
@@ -110,8 +115,8 @@ class Container {
 
   // Handles painting and the mouse; answers whether the message was taken.
   bool HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  // Fits every item to its text; one that grew past the window's right edge
-  // moves left, so its text stays in view.
+  // Fits every item to its text, growing only into free room: never past the
+  // window's edge nor over another item's text.
   void FitText(HWND window);
   // Gives an image a new picture and repaints what it covered before and
   // after, as the two pictures may differ in size.

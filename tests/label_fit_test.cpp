@@ -39,27 +39,60 @@ class Labels : public testing::Test {
   HWND host_ = nullptr;
 };
 
+bool Overlap(const units::TwipsRect& a, const units::TwipsRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
 TEST_F(Labels, MainWindowLabelsShowTheirWholeTextWhereTheyWereDesigned) {
   const win32::WindowDc dc(host_);
-  for (const std::vector<shell::LabelDesign>& designs :
-       {shell::TitleStripLabels(), shell::PanelLabels()}) {
-    shell::Container container;
-    std::vector<bool> fitAsDesigned;
-    for (const shell::LabelDesign& design : designs) {
-      shell::LabelItem& label = shell::AddLabel(container, design);
-      if (label.name == "lblUser") label.caption = " User: Ada Tester";
-      fitAsDesigned.push_back(ShowsWhole(dc.get(), label));
+  // The owner's name is the user's: a long one is cut where the label ends.
+  for (const std::string& owner : {std::string("Ada Tester"), std::string(60, 'W')}) {
+    SCOPED_TRACE(owner);
+    for (const std::vector<shell::LabelDesign>& designs :
+         {shell::TitleStripLabels(), shell::PanelLabels()}) {
+      shell::Container container;
+      std::vector<bool> fitAsDesigned;
+      for (const shell::LabelDesign& design : designs) {
+        shell::LabelItem& label = shell::AddLabel(container, design);
+        if (label.name == "lblUser") label.caption = " User: " + owner;
+        fitAsDesigned.push_back(ShowsWhole(dc.get(), label));
+      }
+      container.FitText(host_);
+      for (std::size_t i = 0; i < designs.size(); ++i) {
+        const auto& label = static_cast<const shell::LabelItem&>(*container.Items()[i]);
+        if (designs[i].growsToText) {
+          EXPECT_TRUE(ShowsWhole(dc.get(), label));
+        }
+        EXPECT_LE(label.rect.left + label.rect.width, 12900) << label.name << " leaves the window";
+        for (std::size_t j = 0; j < designs.size(); ++j) {
+          if (j == i || Overlap(designs[i].rect, designs[j].rect)) continue;
+          EXPECT_FALSE(Overlap(label.rect, container.Items()[j]->rect))
+              << label.name << " grew over " << designs[j].name;
+        }
+        if (!fitAsDesigned[i] && designs[i].growsToText) continue;
+        const units::TwipsRect& designed = designs[i].rect;
+        EXPECT_TRUE(label.rect.left == designed.left && label.rect.width == designed.width &&
+                    label.rect.height == designed.height)
+            << label.name << " moved or grew though it keeps its design";
+      }
     }
+  }
+}
+
+TEST_F(Labels, ALabelGrowsOnlyIntoFreeRoom) {
+  const shell::LabelItem::Style style{"Arial", 9, false, 0, std::nullopt, false};
+  const char* text = "A text far longer than the room its label was given";
+  for (const bool neighbour : {false, true}) {
+    SCOPED_TRACE(neighbour ? "a text to its right" : "free room");
+    shell::Container container;
+    shell::LabelItem& label = shell::AddLabel(container, {"Long", {0, 0, 600, 255}, text, style});
+    if (neighbour) shell::AddLabel(container, {"Next", {1500, 0, 600, 255}, "Next", style});
     container.FitText(host_);
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-      const auto& label = static_cast<const shell::LabelItem&>(*container.Items()[i]);
-      EXPECT_TRUE(ShowsWhole(dc.get(), label));
-      EXPECT_LE(label.rect.left + label.rect.width, 12900) << label.name << " leaves the window";
-      if (!fitAsDesigned[i]) continue;
-      const units::TwipsRect& designed = designs[i].rect;
-      EXPECT_TRUE(label.rect.left == designed.left && label.rect.width == designed.width &&
-                  label.rect.height == designed.height)
-          << label.name << " moved or grew though its text fitted";
+    if (neighbour) {
+      EXPECT_EQ(label.rect.width, 1500);
+    } else {
+      EXPECT_TRUE(ShowsWhole(win32::WindowDc(host_).get(), label));
     }
   }
 }
