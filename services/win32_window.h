@@ -30,4 +30,23 @@ Self* AttachedInstance(HWND window, UINT message, LPARAM lParam) {
   return reinterpret_cast<Self*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
+template <typename Member>
+struct MemberOf;
+template <typename Self, typename Type>
+struct MemberOf<Type Self::*> {
+  using Class = Self;
+};
+
+// The window procedure of a window that an object serves, the object being
+// the creation parameter: `Handle` takes the window's messages once the
+// object's `Window` member holds the window, that is from the moment
+// CreateWindowEx answered; the default procedure takes those before.
+template <auto Window, auto Handle>
+LRESULT CALLBACK ServedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  using Self = typename MemberOf<decltype(Window)>::Class;
+  Self* self = AttachedInstance<Self>(window, message, lParam);
+  if (!self || !(self->*Window)) return DefWindowProcA(window, message, wParam, lParam);
+  return (self->*Handle)(message, wParam, lParam);
+}
+
 }  // namespace win32

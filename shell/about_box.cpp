@@ -36,7 +36,8 @@ int FitToText(HWND label) {
 
 void LinkBox::Create(HWND parent, const char* name, const units::TwipsRect& rect,
                      std::string text) {
-  win32::RegisterWindowClass(kLinkClass, Proc);
+  win32::RegisterWindowClass(kLinkClass,
+                             win32::ServedWindowProc<&LinkBox::window_, &LinkBox::OnMessage>);
   text_ = std::move(text);
   plainFont_ = win32::MakeFont("Verdana", 8.25, true, false);
   underlinedFont_ = win32::MakeFont("Verdana", 8.25, true, true);
@@ -75,12 +76,6 @@ void LinkBox::OnMouseMove(POINT point) {
   }
 }
 
-LRESULT CALLBACK LinkBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = win32::AttachedInstance<LinkBox>(window, message, lParam);
-  if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
-  return self->OnMessage(message, wParam, lParam);
-}
-
 LRESULT LinkBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND window = window_.get();
   switch (message) {
@@ -117,7 +112,8 @@ LRESULT LinkBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 AboutWindow::AboutWindow(BitmapCache& bitmaps, reg::clsRegistry& registry)
     : bitmaps_(bitmaps), registry_(registry) {
-  win32::RegisterWindowClass(kAboutClass, Proc);
+  win32::RegisterWindowClass(
+      kAboutClass, win32::ServedWindowProc<&AboutWindow::window_, &AboutWindow::OnMessage>);
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
   RECT frame{0, 0, 426, 277};
@@ -206,14 +202,9 @@ void AboutWindow::OpenWebLink(LinkBox& box, const char* target) {
   box.Print(kBlue);
 }
 
-LRESULT CALLBACK AboutWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = win32::AttachedInstance<AboutWindow>(window, message, lParam);
-  if (!self) return DefWindowProcA(window, message, wParam, lParam);
-  return self->OnMessage(window, message, wParam, lParam);
-}
-
-LRESULT AboutWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (window_ && items_.HandleMessage(window, message, wParam, lParam)) return 0;
+LRESULT AboutWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND window = window_;
+  if (items_.HandleMessage(window, message, wParam, lParam)) return 0;
   if (message == WM_CTLCOLORSTATIC) {
     SetBkColor(reinterpret_cast<HDC>(wParam), kBackground);
     return reinterpret_cast<LRESULT>(background_.get());

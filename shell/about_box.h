@@ -34,7 +34,6 @@ class LinkBox {
   std::function<void()> onClick;
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnMouseMove(POINT point);
 
@@ -57,8 +56,7 @@ class AboutWindow {
 
  private:
   void Form_Load();
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OpenWebLink(LinkBox& box, const char* target);
 
   BitmapCache& bitmaps_;

@@ -37,8 +37,11 @@ bool MainWindow::Create(int showCommand) {
       LoadImageA(win32::Instance(), MAKEINTRESOURCEA(IDI_DRANWICK), IMAGE_ICON, 32, 32, LR_SHARED));
   smallIcon_ = static_cast<HICON>(LoadImageA(win32::Instance(), MAKEINTRESOURCEA(IDI_TITLE_SMALL),
                                              IMAGE_ICON, 18, 18, LR_SHARED));
-  if (!win32::RegisterWindowClass(kFormClass, FormProc, icon_) ||
-      !win32::RegisterWindowClass(kPanelClass, PanelProc))
+  if (!win32::RegisterWindowClass(
+          kFormClass, win32::ServedWindowProc<&MainWindow::form_, &MainWindow::HandleForm>,
+          icon_) ||
+      !win32::RegisterWindowClass(
+          kPanelClass, win32::ServedWindowProc<&MainWindow::picBase_, &MainWindow::HandlePanel>))
     return false;
 
   // Borderless, and a tool window so that it has no taskbar button.
@@ -226,18 +229,6 @@ void MainWindow::DragWindow() {
 }
 
 // --- Window procedures ------------------------------------------------------------
-
-LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = win32::AttachedInstance<MainWindow>(window, message, lParam);
-  if (!self || !self->form_) return DefWindowProcA(window, message, wParam, lParam);
-  return self->HandleForm(message, wParam, lParam);
-}
-
-LRESULT CALLBACK MainWindow::PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = win32::AttachedInstance<MainWindow>(window, message, lParam);
-  if (!self || !self->picBase_) return DefWindowProcA(window, message, wParam, lParam);
-  return self->HandlePanel(message, wParam, lParam);
-}
 
 LRESULT MainWindow::HandleForm(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == TrayIcon::kCallbackMessage) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,8 @@ class MainWindow final : public FrmInfo::Host {
   bool TreeView1_NodeClick(const std::string& nodeText);
   void ShowPage(std::size_t page);
   void ShowInformationView(navigation::InfoView view);
+  // Shows the list alone in the page rectangle, then has `fill` fill it.
+  void ShowInfoList(InfoList list, const std::function<void(HWND)>& fill);
   void OnTreeNotify(const NMHDR& header);
 
   // Layout.
@@ -102,8 +105,6 @@ class MainWindow final : public FrmInfo::Host {
   void ApplyGeometry(const std::vector<ControlGeometry>& geometry);
   void Form_Resize();
 
-  static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleForm(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandlePanel(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -25,56 +25,40 @@ void MainWindow::ShowPage(std::size_t page) {
 }
 
 void MainWindow::ShowInformationView(navigation::InfoView view) {
-  InfoList list = InfoList::kLstSysIn;
+  using navigation::InfoView;
   switch (view) {
-    case navigation::InfoView::kComputer:
-      list = InfoList::kLstSysInfo;
-      break;
-    case navigation::InfoView::kProcesses:
-      list = InfoList::kLstProcesses;
-      break;
-    case navigation::InfoView::kBios:
-      list = InfoList::kLstBIOS;
-      break;
-    case navigation::InfoView::kDrives:
-      list = InfoList::kLvwHD;
-      break;
-    case navigation::InfoView::kSystem:
-      list = InfoList::kLstSysIn;
-      break;
-    case navigation::InfoView::kInstalledPrograms:
-      list = InfoList::kLV1;
-      break;
+    case InfoView::kComputer:
+      return ShowInfoList(InfoList::kLstSysInfo,
+                          [this](HWND list) { info::computerinfolisting(list, registry_); });
+    case InfoView::kProcesses:
+      return ShowInfoList(InfoList::kLstProcesses, info::processeslisting);
+    case InfoView::kBios:
+      return ShowInfoList(InfoList::kLstBIOS, [](HWND list) {
+        UseComApartment();  // kept for the run: WMI is not started again on each visit
+        info::WmiBiosSource bios;
+        info::initBIOSList(list, bios);
+      });
+    case InfoView::kDrives:
+      return ShowInfoList(InfoList::kLvwHD, [this](HWND list) {
+        info::checkHDSpace(list, lblCheckedHDSPACE_->caption);
+      });
+    case InfoView::kSystem:
+      return ShowInfoList(InfoList::kLstSysIn,
+                          [this](HWND list) { info::systeminfolisting(list, registry_); });
+    case InfoView::kInstalledPrograms:
+      return ShowInfoList(InfoList::kLV1,
+                          [this](HWND list) { info::getAllKeys(list, registryApi_); });
   }
+}
+
+void MainWindow::ShowInfoList(InfoList list, const std::function<void(HWND)>& fill) {
   HideEveryList();
   HWND shown = InfoListWindow(list);
   ShowWindow(shown, SW_SHOW);
   shownList_ = shown;
   SetFocus(shown);
   PlaceInfoList(list, PageRectangle());
-  switch (view) {
-    case navigation::InfoView::kInstalledPrograms:
-      info::getAllKeys(shown, registryApi_);
-      break;
-    case navigation::InfoView::kSystem:
-      info::systeminfolisting(shown, registry_);
-      break;
-    case navigation::InfoView::kDrives:
-      info::checkHDSpace(shown, lblCheckedHDSPACE_->caption);
-      break;
-    case navigation::InfoView::kBios: {
-      UseComApartment();  // kept for the run: WMI is not started again on each visit
-      info::WmiBiosSource bios;
-      info::initBIOSList(shown, bios);
-      break;
-    }
-    case navigation::InfoView::kProcesses:
-      info::processeslisting(shown);
-      break;
-    case navigation::InfoView::kComputer:
-      info::computerinfolisting(shown, registry_);
-      break;
-  }
+  fill(shown);
 }
 
 void MainWindow::OnTreeNotify(const NMHDR& header) {

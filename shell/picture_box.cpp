@@ -16,7 +16,8 @@ void Run(const std::function<void()>& handler) {
 }  // namespace
 
 void PictureBox::Create(HWND parent, const units::TwipsRect& rect, COLORREF background) {
-  win32::RegisterWindowClass(kClassName, Proc);
+  win32::RegisterWindowClass(kClassName,
+                             win32::ServedWindowProc<&PictureBox::window_, &PictureBox::OnMessage>);
   background_ = background;
   const RECT area = win32::Pixels(rect);
   window_.reset(CreateWindowExA(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, area.left,
@@ -28,12 +29,6 @@ void PictureBox::SetPicture(HBITMAP bitmap) {
   if (!bitmap || bitmap == picture_) return;
   picture_ = bitmap;
   InvalidateRect(window_.get(), nullptr, FALSE);
-}
-
-LRESULT CALLBACK PictureBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = win32::AttachedInstance<PictureBox>(window, message, lParam);
-  if (!self || !self->window_) return DefWindowProcA(window, message, wParam, lParam);
-  return self->OnMessage(message, wParam, lParam);
 }
 
 LRESULT PictureBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -28,7 +28,6 @@ class PictureBox {
   std::function<void()> onKeyPress;
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   win32::UniqueWindow window_;
