@@ -1,25 +1,23 @@
 #include "shell/frm_info.h"
 
-#include <array>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "services/win32_window.h"
+#include "shell/menu_items.h"
 #include "shell/shell_open.h"
-#include "shell/web_addresses.h"
 
 namespace shell {
 namespace {
 
-constexpr std::array<const char*, 6> kHelpItems = {
-    "Help", "About Product", "-", "Homepage", "Feedback (Bug, Suggestion)...", "Check For Updates"};
-
 // Menu command ids are the item's index plus one, so 0 means dismissed.
-win32::UniqueMenu BuildMenu(const char* const* captions, std::size_t count) {
+win32::UniqueMenu BuildMenu(const std::vector<std::string>& captions) {
   win32::UniqueMenu menu(CreatePopupMenu());
-  for (std::size_t i = 0; i < count; ++i) {
-    const bool separator = std::string(captions[i]) == "-";
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const bool separator = captions[i] == "-";
     AppendMenuA(menu.get(), separator ? MF_SEPARATOR : MF_STRING, i + 1,
-                separator ? nullptr : captions[i]);
+                separator ? nullptr : captions[i].c_str());
   }
   return menu;
 }
@@ -29,11 +27,11 @@ win32::UniqueMenu BuildMenu(const char* const* captions, std::size_t count) {
 FrmInfo::FrmInfo(Host& host, reg::clsRegistry& registry) : host_(host), registry_(registry) {
   window_.reset(CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "frmInfo", WS_POPUP, 0, 0, 0, 0,
                                 nullptr, nullptr, win32::Instance(), nullptr));
-  std::array<const char*, kThemeMenu.size()> themeCaptions{};
-  for (std::size_t i = 0; i < kThemeMenu.size(); ++i)
-    themeCaptions[i] = kThemeMenu[i].caption.data();
-  mnuTheme_ = BuildMenu(themeCaptions.data(), themeCaptions.size());
-  mnuHelp_ = BuildMenu(kHelpItems.data(), kHelpItems.size());
+  std::vector<std::string> themeCaptions, helpCaptions;
+  for (const ThemeMenuItem& item : kThemeMenu) themeCaptions.emplace_back(item.caption);
+  for (const MenuItem& item : kHelpMenu) helpCaptions.emplace_back(item.caption);
+  mnuTheme_ = BuildMenu(themeCaptions);
+  mnuHelp_ = BuildMenu(helpCaptions);
 }
 
 int FrmInfo::Track(HMENU menu, HWND owner) const {
@@ -59,26 +57,11 @@ void FrmInfo::mnuVistaTheme_Click(int index) {
 }
 
 void FrmInfo::popHelp_Click(int index) {
-  HWND owner = window_.get();
-  switch (index) {
-    case 0:
-      OpenWithShell(owner, "Open", ProgramFolder() + "\\manual.chm", "C:\\", SW_SHOWNORMAL);
-      break;
-    case 1:
-      host_.ShowAboutBox();
-      break;
-    case 3:
-      OpenWithShell(owner, "Open", web::kMakerHome, "C:\\", SW_SHOWNORMAL);
-      break;
-    case 4:
-      OpenWithShell(owner, "Open", web::kMakerSupport, "C:\\", SW_SHOWNORMAL);
-      break;
-    case 5:
-      OpenWithShell(owner, "Open", web::kMakerProducts, "C:\\", SW_SHOWNORMAL);
-      break;
-    default:
-      break;
-  }
+  if (index < 0 || static_cast<std::size_t>(index) >= std::size(kHelpMenu)) return;
+  const MenuItem& item = kHelpMenu[index];
+  if (item.action == MenuAction::kShowAboutBox) host_.ShowAboutBox();
+  if (item.action == MenuAction::kOpen)
+    OpenWithShell(window_.get(), "Open", OpenTarget(item, ProgramFolder()), "C:\\", SW_SHOWNORMAL);
 }
 
 }  // namespace shell

@@ -11,9 +11,9 @@
 #include "resources/resource_ids.h"
 #include "services/win32_window.h"
 #include "shell/apply_command.h"
+#include "shell/menu_items.h"
 #include "shell/registered_owner.h"
 #include "shell/shell_open.h"
-#include "shell/web_addresses.h"
 #include "tweaks/page_procedures.h"
 
 namespace shell {
@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kFormClass = "DranwickSystem";
 constexpr int kClientWidth = 860;
 constexpr int kClientHeight = 642;
-constexpr const char* kTrayMenu = "Show Application, HomePage, Help,-,Exit";
 
 }  // namespace
 
@@ -188,14 +187,12 @@ void MainWindow::OnTrayCallback(UINT mouseMessage) {
     ShowWindowAgain();
   } else if (mouseMessage == WM_RBUTTONUP) {
     SetForegroundWindow(form_);
-    const std::string choice = dynamicMenu1_->Popup(kTrayMenu);
-    if (choice == "Show Application") {
-      ShowWindow(form_, SW_SHOW);
-    } else if (choice == "HomePage") {
-      OpenWithShell(form_, "Open", web::kProductHome, "C:\\", SW_SHOWNORMAL);
-    } else if (choice == "Help") {
-      OpenWithShell(form_, "Open", ProgramFolder() + "\\Help.txt", "C:\\", SW_SHOWNORMAL);
-    } else if (choice == "Exit") {
+    const MenuItem* item = FindMenuItem(kTrayMenu, dynamicMenu1_->Popup(kTrayMenuList));
+    const MenuAction action = item ? item->action : MenuAction::kSeparator;
+    if (action == MenuAction::kShowApplication) ShowWindow(form_, SW_SHOW);
+    if (action == MenuAction::kOpen)
+      OpenWithShell(form_, "Open", OpenTarget(*item, ProgramFolder()), "C:\\", SW_SHOWNORMAL);
+    if (action == MenuAction::kAskExit) {
       AskExit();
       if (!IsWindow(form_)) return;
     }
