@@ -16,24 +16,33 @@
 
 namespace {
 
-// Programs seeded under the machine's Uninstall key for one test, removed after.
+// Programs seeded under the machine's Uninstall key for one test, removed after
+// together with an Uninstall key the seeding made.
 class SeededPrograms {
  public:
   explicit SeededPrograms(std::string prefix) : prefix_(std::move(prefix)) {}
   ~SeededPrograms() {
-    for (const std::string& key : keys_) RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+    for (auto key = keys_.rbegin(); key != keys_.rend(); ++key)
+      RegDeleteKeyExA(HKEY_LOCAL_MACHINE, key->path.c_str(), key->view, 0);
   }
   SeededPrograms(const SeededPrograms&) = delete;
   SeededPrograms& operator=(const SeededPrograms&) = delete;
 
-  // A null text leaves its value out.
-  bool Add(const std::string& key, const char* displayName, const char* uninstall) {
-    const std::string path = std::string(info::kUninstallPath) + "\\" + prefix_ + key;
+  // A null text leaves its value out. `view` is 0 for the 64-bit view or
+  // KEY_WOW64_32KEY for the 32-bit one.
+  bool Add(const std::string& key, const char* displayName, const char* uninstall,
+           REGSAM view = 0) {
     HKEY opened = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, info::kUninstallPath, 0, KEY_READ | view, &opened) ==
+        ERROR_SUCCESS)
+      RegCloseKey(opened);
+    else
+      keys_.push_back({info::kUninstallPath, view});
+    const std::string path = std::string(info::kUninstallPath) + "\\" + prefix_ + key;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_WRITE | view, nullptr,
                         &opened, nullptr) != ERROR_SUCCESS)
       return false;
-    keys_.push_back(path);
+    keys_.push_back({path, view});
     for (const auto& [name, text] :
          {std::pair{"DisplayName", displayName}, std::pair{"UninstallString", uninstall}})
       if (text)
@@ -44,8 +53,12 @@ class SeededPrograms {
   }
 
  private:
+  struct Seeded {
+    std::string path;
+    REGSAM view;
+  };
   std::string prefix_;
-  std::vector<std::string> keys_;
+  std::vector<Seeded> keys_;
 };
 
 TEST(InfoPlatform, InstalledProgramsAreThePrefixsOwnPlusTheSeededOnes) {
@@ -60,12 +73,17 @@ TEST(InfoPlatform, InstalledProgramsAreThePrefixsOwnPlusTheSeededOnes) {
   ASSERT_TRUE(seeded.Add("2", nullptr, "C:\\nameless.exe"));
   ASSERT_TRUE(seeded.Add("3", (marker + " three").c_str(), nullptr));
   ASSERT_TRUE(seeded.Add("4", tooLong.c_str(), "C:\\long.exe"));
+  // A 32-bit program, registered where a 32-bit installer writes.
+  ASSERT_TRUE(
+      seeded.Add("0", (marker + " 32-bit").c_str(), "C:\\x86\\remove.exe", KEY_WOW64_32KEY));
 
   std::vector<info::InstalledProgram> ours, others;
   for (info::InstalledProgram& program : info::ReadInstalledPrograms(registry))
     (program.displayName.starts_with(marker) ? ours : others).push_back(std::move(program));
   const std::vector<info::InstalledProgram> expected = {
-      {marker + " one", "C:\\one\\remove.exe /quiet"}, {marker + " three", std::string(255, ' ')}};
+      {marker + " one", "C:\\one\\remove.exe /quiet"},
+      {marker + " three", std::string(255, ' ')},
+      {marker + " 32-bit", "C:\\x86\\remove.exe"}};
   EXPECT_EQ(ours, expected);
   EXPECT_EQ(others, before);
 }
