@@ -40,19 +40,19 @@ std::string UninstallString(reg::RegistryApi& registry, reg::KeyHandle key) {
   return std::string(255, ' ');
 }
 
-}  // namespace
-
-std::vector<InstalledProgram> ReadInstalledPrograms(reg::RegistryApi& registry) {
-  std::vector<InstalledProgram> programs;
+// The programs of one view's Uninstall key, appended in the registry's order.
+void ReadView(reg::RegistryApi& registry, reg::Access view,
+              std::vector<InstalledProgram>& programs) {
   const reg::OpenedKey uninstall = reg::Open(registry, reg::HiveKey(reg::hive::kLocalMachine),
-                                             kUninstallPath, reg::access::kRead);
-  if (!uninstall.key) return programs;
+                                             kUninstallPath, reg::access::kRead | view);
+  if (!uninstall.key) return;
 
   std::string name;
   // Any answer but success ends the walk, so a key deleted meanwhile cannot
   // make it run for ever.
   for (std::uint32_t index = 0;
        registry.EnumKey(uninstall.key.Handle(), index, name) == reg::status::kSuccess; ++index) {
+    // Opened below a key of the view, the subkey is in that view too.
     const reg::OpenedKey program =
         reg::Open(registry, uninstall.key.Handle(), name, reg::access::kRead);
     if (!program.key) continue;
@@ -60,6 +60,14 @@ std::vector<InstalledProgram> ReadInstalledPrograms(reg::RegistryApi& registry) 
     if (!displayName) continue;
     programs.push_back({std::move(*displayName), UninstallString(registry, program.key.Handle())});
   }
+}
+
+}  // namespace
+
+std::vector<InstalledProgram> ReadInstalledPrograms(reg::RegistryApi& registry) {
+  std::vector<InstalledProgram> programs;
+  ReadView(registry, 0, programs);
+  ReadView(registry, reg::access::kWow64_32Key, programs);
   return programs;
 }
 

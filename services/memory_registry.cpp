@@ -19,6 +19,13 @@ std::vector<std::string> Components(const std::string& path) {
   return parts;
 }
 
+bool NoCaseEqual(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) ==
+           std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
 bool Allows(MemoryRegistry::Protection protection, Access access) {
   switch (protection) {
     case MemoryRegistry::Protection::kNone:
@@ -60,14 +67,19 @@ Status MemoryRegistry::Usable(KeyHandle key, Access right, const Handle*& handle
   return status::kSuccess;
 }
 
-Status MemoryRegistry::Walk(KeyHandle parent, const std::string& path, bool create,
+Status MemoryRegistry::Walk(KeyHandle parent, const std::string& path, Access access, bool create,
                             std::shared_ptr<Node>& node) {
   const Handle* start = Resolve(parent);
   if (!start) return status::kInvalidHandle;
   if (start->node->deleted) return status::kKeyDeleted;
   if (path.starts_with('\\')) return status::kBadPathname;
+  std::vector<std::string> parts = Components(path);
+  if ((access & access::kWow64_32Key) &&
+      start->node == handles_.at(HiveKey(hive::kLocalMachine)).node && !parts.empty() &&
+      NoCaseEqual(parts.front(), "Software"))
+    parts.insert(parts.begin() + 1, "Wow6432Node");
   node = start->node;
-  for (const std::string& part : Components(path)) {
+  for (const std::string& part : parts) {
     auto child = node->children.find(part);
     if (child == node->children.end()) {
       if (!create) return status::kFileNotFound;
@@ -83,6 +95,7 @@ Status MemoryRegistry::Walk(KeyHandle parent, const std::string& path, bool crea
 }
 
 Status MemoryRegistry::Grant(const std::shared_ptr<Node>& node, Access access, KeyHandle& key) {
+  access &= ~access::kWow64_32Key;  // a view, not a right
   if (!Allows(node->protection, access)) return status::kAccessDenied;
   key = nextHandle_++;
   handles_[key] = Handle{node, access};
@@ -91,7 +104,7 @@ Status MemoryRegistry::Grant(const std::shared_ptr<Node>& node, Access access, K
 
 bool MemoryRegistry::Protect(Hive hive, const std::string& path, Protection protection) {
   std::shared_ptr<Node> node;
-  if (Walk(HiveKey(hive), path, false, node) != status::kSuccess) return false;
+  if (Walk(HiveKey(hive), path, 0, false, node) != status::kSuccess) return false;
   node->protection = protection;
   return true;
 }
@@ -99,14 +112,14 @@ bool MemoryRegistry::Protect(Hive hive, const std::string& path, Protection prot
 Status MemoryRegistry::OpenKey(KeyHandle parent, const std::string& path, Access access,
                                KeyHandle& key) {
   std::shared_ptr<Node> node;
-  const Status walked = Walk(parent, path, false, node);
+  const Status walked = Walk(parent, path, access, false, node);
   return walked == status::kSuccess ? Grant(node, access, key) : walked;
 }
 
 Status MemoryRegistry::CreateKey(KeyHandle parent, const std::string& path, Access access,
                                  KeyHandle& key) {
   std::shared_ptr<Node> node;
-  const Status walked = Walk(parent, path, true, node);
+  const Status walked = Walk(parent, path, access, true, node);
   return walked == status::kSuccess ? Grant(node, access, key) : walked;
 }
 
@@ -149,7 +162,7 @@ Status MemoryRegistry::DeleteValue(KeyHandle key, const std::string& name) {
 Status MemoryRegistry::DeleteKey(KeyHandle parent, const std::string& path) {
   if (Components(path).empty()) return status::kAccessDenied;  // a root cannot go
   std::shared_ptr<Node> node;
-  if (const Status s = Walk(parent, path, false, node); s != status::kSuccess) return s;
+  if (const Status s = Walk(parent, path, 0, false, node); s != status::kSuccess) return s;
   if (node->protection != Protection::kNone || !node->children.empty())
     return status::kAccessDenied;
   node->deleted = true;

@@ -2,7 +2,8 @@
 // the program depends on it: names compare without regard to case and keep
 // the case they were given, values keep their type and raw bytes, a
 // too-small buffer answers kMoreData and stays untouched, a key with subkeys
-// cannot be deleted, and a key can be made read-only or closed to everyone.
+// cannot be deleted, a key can be made read-only or closed to everyone, and
+// the 32-bit view of HKEY_LOCAL_MACHINE\Software is its Wow6432Node key.
 #pragma once
 
 #include <map>
@@ -62,7 +63,12 @@ class MemoryRegistry final : public RegistryApi {
   // The node a handle stands for, with the rights it was opened with; roots
   // carry every right.
   const Handle* Resolve(KeyHandle key) const;
-  Status Walk(KeyHandle parent, const std::string& path, bool create, std::shared_ptr<Node>& node);
+  // Follows `path` from `parent`. In the 32-bit view (kWow64_32Key in
+  // `access`) a path from HKEY_LOCAL_MACHINE through Software goes through
+  // Software\Wow6432Node, as on 64-bit Windows; a key opened there stays in
+  // that view by itself, and the view of any other start changes nothing.
+  Status Walk(KeyHandle parent, const std::string& path, Access access, bool create,
+              std::shared_ptr<Node>& node);
   Status Grant(const std::shared_ptr<Node>& node, Access access, KeyHandle& key);
   // A live handle that holds `right`, or the reason there is none.
   Status Usable(KeyHandle key, Access right, const Handle*& handle) const;

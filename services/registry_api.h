@@ -37,6 +37,11 @@ inline constexpr Access kEnumerateSubKeys = 0x0008;
 inline constexpr Access kRead = 0x20019;
 inline constexpr Access kWrite = 0x20006;
 inline constexpr Access kAllAccess = 0xF003F;
+// Not a right but a choice of view: open the key as a 32-bit program on
+// 64-bit Windows sees it. Below HKEY_LOCAL_MACHINE\Software that view is
+// the Software\Wow6432Node key. Keys opened relative to a key of that view
+// stay in it.
+inline constexpr Access kWow64_32Key = 0x0200;
 }  // namespace access
 
 namespace status {

@@ -7,6 +7,8 @@ namespace {
 
 HKEY AsHkey(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
 
+static_assert(access::kWow64_32Key == KEY_WOW64_32KEY);
+
 }  // namespace
 
 Status Win32Registry::OpenKey(KeyHandle parent, const std::string& path, Access access,

@@ -17,6 +17,9 @@ using info::InstalledProgram;
 using reg::MemoryRegistry;
 const reg::KeyHandle kHklm = reg::HiveKey(reg::hive::kLocalMachine);
 const std::string kUninstall = info::kUninstallPath;
+// The same key as 32-bit programs see it on 64-bit Windows.
+const std::string kUninstall32 =
+    "SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
 class InstalledPrograms : public ::testing::Test {
  protected:
@@ -26,7 +29,11 @@ class InstalledPrograms : public ::testing::Test {
   // Stores the bytes as given: with a NUL only when the text has one.
   void Value(const std::string& key, const std::string& name, const std::string& data,
              reg::ValueType valueType = reg::type::kSz) {
-    auto opened = reg::Create(registry_, kHklm, kUninstall + "\\" + key, reg::access::kWrite);
+    ValueAt(kUninstall + "\\" + key, name, data, valueType);
+  }
+  void ValueAt(const std::string& path, const std::string& name, const std::string& data,
+               reg::ValueType valueType = reg::type::kSz) {
+    auto opened = reg::Create(registry_, kHklm, path, reg::access::kWrite);
     ASSERT_TRUE(opened.key);
     ASSERT_EQ(registry_.SetValue(opened.key.Handle(), name, valueType,
                                  reinterpret_cast<const std::uint8_t*>(data.data()),
@@ -93,6 +100,27 @@ TEST_F(InstalledPrograms, NoneWhenTheUninstallKeyIsMissingOrClosed) {
   ASSERT_TRUE(
       registry_.Protect(reg::hive::kLocalMachine, kUninstall, MemoryRegistry::Protection::kDenied));
   EXPECT_TRUE(info::ReadInstalledPrograms(registry_).empty());
+  EXPECT_EQ(registry_.OpenHandles(), 0u);
+}
+
+TEST_F(InstalledPrograms, TheSixtyFourBitViewComesFirstThenTheThirtyTwoBitView) {
+  Value("M", "DisplayName", Sz("Native M"));
+  Value("N", "DisplayName", Sz("Native N"));
+  Value("N", "UninstallString", Sz("C:\\n.exe"));
+  ValueAt(kUninstall32 + "\\Z", "DisplayName", Sz("Wow Z"));
+  ValueAt(kUninstall32 + "\\A", "DisplayName", Sz("Wow A"));
+  ASSERT_TRUE(registry_.Protect(reg::hive::kLocalMachine, kUninstall32,
+                                MemoryRegistry::Protection::kReadOnly));
+  const std::string blanks(255, ' ');
+  const std::vector<InstalledProgram> expected = {
+      {"Native M", blanks}, {"Native N", "C:\\n.exe"}, {"Wow A", blanks}, {"Wow Z", blanks}};
+  EXPECT_EQ(info::ReadInstalledPrograms(registry_), expected);
+
+  // A view whose Uninstall key does not open leaves the other view's programs.
+  ASSERT_TRUE(
+      registry_.Protect(reg::hive::kLocalMachine, kUninstall, MemoryRegistry::Protection::kDenied));
+  const std::vector<InstalledProgram> only32 = {{"Wow A", blanks}, {"Wow Z", blanks}};
+  EXPECT_EQ(info::ReadInstalledPrograms(registry_), only32);
   EXPECT_EQ(registry_.OpenHandles(), 0u);
 }
 

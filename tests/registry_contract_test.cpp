@@ -318,6 +318,63 @@ TEST_P(RegistryContract, PathsWithALeadingBackslashDoNotOpen) {
   EXPECT_TRUE(reg::Open(Api(), reg::HiveKey(kHkcu), Key() + "\\", reg::access::kRead).key);
 }
 
+// --- The 32-bit view of the machine's software -----------------------------------
+
+// Removes keys under HKEY_LOCAL_MACHINE when it goes, in the order given.
+class MachineKeysRemoved {
+ public:
+  MachineKeysRemoved(reg::RegistryApi& api, std::vector<std::string> paths)
+      : api_(api), paths_(std::move(paths)) {}
+  MachineKeysRemoved(const MachineKeysRemoved&) = delete;
+  MachineKeysRemoved& operator=(const MachineKeysRemoved&) = delete;
+  ~MachineKeysRemoved() {
+    for (const std::string& path : paths_)
+      api_.DeleteKey(reg::HiveKey(reg::hive::kLocalMachine), path);
+  }
+
+ private:
+  reg::RegistryApi& api_;
+  std::vector<std::string> paths_;
+};
+
+TEST_P(RegistryContract, TheThirtyTwoBitViewOfMachineSoftwareIsItsWow6432NodeKey) {
+  const reg::KeyHandle hklm = reg::HiveKey(reg::hive::kLocalMachine);
+  constexpr reg::Access kView32 = reg::access::kWow64_32Key;
+  const std::string software = "Software\\";
+  ASSERT_TRUE(Key().starts_with(software));
+  // The 32-bit view's key, as the 64-bit view names it.
+  const std::string wow = software + "Wow6432Node\\" + Key().substr(software.size());
+  const std::string parent = Key().substr(0, Key().rfind('\\'));
+  const std::string wowParent = wow.substr(0, wow.rfind('\\'));
+  const MachineKeysRemoved removed(Api(), {wow + "\\k", wow, wowParent, Key("k64"), Key(), parent});
+
+  auto made = reg::Create(Api(), hklm, Key("k"), reg::access::kWrite | kView32);
+  ASSERT_TRUE(made.key) << made.status;
+  const Bytes data = BytesOf(std::string_view("in 32\0", 6));
+  ASSERT_EQ(Api().SetValue(made.key.Handle(), "v", reg::type::kSz, data.data(),
+                           static_cast<std::uint32_t>(data.size())),
+            reg::status::kSuccess);
+  made.key = {};
+
+  // Written in the 32-bit view: under Wow6432Node, not at its own path.
+  clsRegistry registry(Api());
+  EXPECT_EQ(registry.ReadKey("HKEY_LOCAL_MACHINE\\" + wow + "\\k\\v"), "in 32");
+  EXPECT_EQ(reg::Open(Api(), hklm, Key("k"), reg::access::kRead).status,
+            reg::status::kFileNotFound);
+  // A key opened in the 32-bit view keeps what is opened below it there.
+  auto view = reg::Open(Api(), hklm, Key(), reg::access::kRead | kView32);
+  ASSERT_TRUE(view.key) << view.status;
+  EXPECT_TRUE(reg::Open(Api(), view.key.Handle(), "k", reg::access::kRead).key);
+  // Written in the 64-bit view: not seen through the 32-bit view.
+  ASSERT_TRUE(reg::Create(Api(), hklm, Key("k64"), reg::access::kWrite).key);
+  EXPECT_EQ(reg::Open(Api(), hklm, Key("k64"), reg::access::kRead | kView32).status,
+            reg::status::kFileNotFound);
+  EXPECT_EQ(reg::Open(Api(), view.key.Handle(), "k64", reg::access::kRead).status,
+            reg::status::kFileNotFound);
+  // The user's keys are the same in both views.
+  EXPECT_TRUE(reg::Open(Api(), reg::HiveKey(kHkcu), Key(), reg::access::kRead | kView32).key);
+}
+
 INSTANTIATE_TEST_SUITE_P(Registries, RegistryContract, testing::ValuesIn(regtest::AllBackends()),
                          [](const auto& param) { return param.param.name; });
 
