@@ -116,6 +116,12 @@ bool clsRegistry::KeyExits(Hive hive, const std::string& keyPath) {
   return static_cast<bool>(Open(api_, HiveKey(hive), keyPath, access::kRead).key);
 }
 
+bool clsRegistry::HoldsSubkeys(Hive hive, const std::string& keyPath) {
+  const OpenedKey opened = Open(api_, HiveKey(hive), keyPath, access::kRead);
+  std::string first;
+  return opened.key && api_.EnumKey(opened.key.Handle(), 0, first) == status::kSuccess;
+}
+
 std::string clsRegistry::ReadKey(std::string_view fullPath) {
   const std::size_t rootEnd = fullPath.find('\\');
   const std::size_t nameStart = fullPath.rfind('\\');

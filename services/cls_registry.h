@@ -41,6 +41,9 @@ class clsRegistry {
   RegResult DeleteValue(Hive hive, const std::string& keyPath, const std::string& valueName);
   RegResult DeleteKey(Hive hive, const std::string& keyPath);
   bool KeyExits(Hive hive, const std::string& keyPath);
+  // Whether the key opens for reading and holds a subkey: such a key is
+  // never deleted, and the platform says so only as a refused access.
+  bool HoldsSubkeys(Hive hive, const std::string& keyPath);
   // `fullPath` is "<root>\<key path>\<value name>", the root spelt in full
   // ("HKEY_CURRENT_USER") or short ("HKCU"); a trailing backslash names the
   // key's default value. Answers the empty text on any failure.

@@ -1,6 +1,5 @@
 #include "shell/apply_command.h"
 
-#include <string>
 #include <vector>
 
 #include "tweaks/page_catalogue.h"
@@ -11,13 +10,13 @@ namespace shell {
 ApplyNotice ApplyVisiblePages(const std::function<bool(std::size_t)>& visible,
                               const std::function<const tweaks::PageModel&(std::size_t)>& model,
                               tweaks::Procedure& procedure) {
-  std::vector<std::string> failedRows;
+  std::vector<tweaks::RefusedRow> refused;
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
     if (!visible(page)) continue;
-    const std::vector<std::string> failed = tweaks::ApplyPage(model(page), procedure);
-    failedRows.insert(failedRows.end(), failed.begin(), failed.end());
+    const std::vector<tweaks::RefusedRow> rows = tweaks::ApplyPage(model(page), procedure);
+    refused.insert(refused.end(), rows.begin(), rows.end());
   }
-  return ComposeApplyNotice(failedRows);
+  return ComposeApplyNotice(refused);
 }
 
 }  // namespace shell

@@ -1,12 +1,35 @@
 #include "shell/apply_notice.h"
 
 namespace shell {
+namespace {
 
-ApplyNotice ComposeApplyNotice(const std::vector<std::string>& failedRows) {
-  if (failedRows.empty()) return {kApplyNotice, false};
+// A kind of refusal: what it means to the user, then the rows it met.
+struct Cause {
+  bool tweaks::WriteOutcome::*met;
+  const char* heading;
+};
+
+constexpr Cause kCauses[] = {
+    {&tweaks::WriteOutcome::rightsRefused,
+     "Refused by the registry; changing them may need administrator rights:"},
+    {&tweaks::WriteOutcome::subkeysKept,
+     "A key they delete still holds subkeys; Windows keeps such a key, also for an "
+     "administrator:"},
+    {&tweaks::WriteOutcome::outOfRange,
+     "A number they write is out of range for a DWORD value; it was not written:"},
+};
+
+}  // namespace
+
+ApplyNotice ComposeApplyNotice(const std::vector<tweaks::RefusedRow>& refused) {
+  if (refused.empty()) return {kApplyNotice, false};
   std::string text = "These rows were not fully applied:\r\n\r\n";
-  for (const std::string& caption : failedRows) text += "    " + caption + "\r\n";
-  text += "\r\nChanging them may need administrator rights.\r\n\r\n";
+  for (const Cause& cause : kCauses) {
+    std::string rows;
+    for (const tweaks::RefusedRow& row : refused)
+      if (row.outcome.*cause.met) rows += "    " + row.caption + "\r\n";
+    if (!rows.empty()) text += std::string(cause.heading) + "\r\n" + rows + "\r\n";
+  }
   text += kApplyNotice;
   return {text, true};
 }

@@ -1,9 +1,11 @@
 // The message Apply ends with: the plain notice when every write went
-// through, a warning naming the rows that did not.
+// through, a warning naming the rows that did not, grouped by why.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "tweaks/page_procedures.h"
 
 namespace shell {
 
@@ -15,7 +17,8 @@ struct ApplyNotice {
   bool warning = false;
 };
 
-// `failedRows` holds the captions of the rows whose writes were refused.
-ApplyNotice ComposeApplyNotice(const std::vector<std::string>& failedRows);
+// `refused` holds the rows not fully applied, each with what refused it; a
+// row refused for two reasons is named under both.
+ApplyNotice ComposeApplyNotice(const std::vector<tweaks::RefusedRow>& refused);
 
 }  // namespace shell

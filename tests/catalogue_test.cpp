@@ -96,9 +96,9 @@ TEST(Catalogue, SwitchingOnReadsOnAndSwitchingOffReadsOff) {
       const auto exception = kNotPlain.find(tweak.name);
       const NotPlain expected =
           exception == kNotPlain.end() ? NotPlain{true, false} : exception->second;
-      EXPECT_TRUE(procedure.Write(tweak, true).complete);
+      EXPECT_TRUE(procedure.Write(tweak, true).Complete());
       EXPECT_EQ(procedure.Read(tweak), expected.afterOn);
-      EXPECT_EQ(procedure.Write(tweak, false).complete, expected.offApplies);
+      EXPECT_EQ(procedure.Write(tweak, false).Complete(), expected.offApplies);
       EXPECT_EQ(procedure.Read(tweak), expected.afterOff);
       EXPECT_EQ(registry.OpenHandles(), 0u);
     }
@@ -234,7 +234,8 @@ TEST(ApplyPage, AnOutOfRangeNumberEndsOnlyItsOwnTweak) {
 
   RecordingRegistry registry;
   tweaks::Procedure procedure(registry);
-  EXPECT_EQ(tweaks::ApplyPage(model, procedure), (std::vector<std::string>{"Too big "}));
+  EXPECT_EQ(tweaks::ApplyPage(model, procedure),
+            (std::vector<tweaks::RefusedRow>{{"Too big ", {.outOfRange = true}}}));
   EXPECT_EQ(registry.writes, (std::vector<std::string>{"Next=\"1\""}));
 
   // Deleting what is already absent is no failure.
@@ -253,7 +254,8 @@ TEST(ApplyPage, ARefusedWriteIsReported) {
                                reg::MemoryRegistry::Protection::kReadOnly));
   tweaks::Procedure procedure(registry);
   EXPECT_EQ(tweaks::ApplyPage(FilledPage(0, true), procedure),
-            (std::vector<std::string>{"Disable PC Speaker Beeping on Errors"}));
+            (std::vector<tweaks::RefusedRow>{
+                {"Disable PC Speaker Beeping on Errors", {.rightsRefused = true}}}));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class CategoryCases : public testing::Test {
       if (row.tweak->name == name) return row;
     throw std::runtime_error("no row " + std::string(name));
   }
-  std::vector<std::string> Apply(const tweaks::PageModel& model) {
+  std::vector<tweaks::RefusedRow> Apply(const tweaks::PageModel& model) {
     return tweaks::ApplyPage(model, procedure_);
   }
   bool ReadsOn(const tweaks::PageModel& model, std::string_view name) {
@@ -123,7 +123,7 @@ TEST_F(CategoryCases, TheAppletRowsTouchOnlyTheirOwnValues) {
 }
 
 // Rows that delete a key the user has filled further: the key stays, and
-// the row is reported as not applied.
+// the row is reported as not applied for that reason, not for rights.
 TEST_F(CategoryCases, AKeyWithSubkeysIsNotDeletedAndItsRowIsReported) {
   struct Case {
     std::string_view page, name, caption;
@@ -143,8 +143,8 @@ TEST_F(CategoryCases, AKeyWithSubkeysIsNotDeletedAndItsRowIsReported) {
     ASSERT_TRUE(wrapper_.SetValue(c.hive, c.key + "\\Sub", reg::type::kSz, "v", "kept"));
     tweaks::PageModel model = Page(c.page, false);
     for (auto& row : model.rows) row.ticked = row.tweak->name == c.name;
-    const std::vector<std::string> refused = Apply(model);
-    EXPECT_EQ(refused, std::vector<std::string>{std::string(c.caption)});
+    EXPECT_EQ(Apply(model), (std::vector<tweaks::RefusedRow>{
+                                {std::string(c.caption), {.subkeysKept = true}}}));
     EXPECT_EQ(wrapper_.GetValue(c.hive, c.key + "\\Sub", reg::type::kSz, "v"), "kept");
   }
 }
@@ -154,7 +154,7 @@ TEST_F(CategoryCases, AKeyWithSubkeysIsNotDeletedAndItsRowIsReported) {
 TEST_F(CategoryCases, DefaultIsAValueNameWhereTheTweakSaysSo) {
   const tweaks::PageModel model = Page("Internet Explorer", true);
   const TweakSpec& tif = *Row(model, "OpenTIFImage").tweak;
-  EXPECT_TRUE(procedure_.Write(tif, true).complete);
+  EXPECT_TRUE(procedure_.Write(tif, true).Complete());
   const std::string key(tif.read.key->path);
   EXPECT_EQ(wrapper_.GetValue(tif.read.key->hive, key, reg::type::kSz, "(Default)"),
             "Imaging.Document");
@@ -162,7 +162,7 @@ TEST_F(CategoryCases, DefaultIsAValueNameWhereTheTweakSaysSo) {
 
   // The command-prompt verb is the key's unnamed value, its folder quoted.
   const TweakSpec& prompt = *Row(Page("Command Processor", true), "AddCommPrompFolder").tweak;
-  EXPECT_TRUE(procedure_.Write(prompt, true).complete);
+  EXPECT_TRUE(procedure_.Write(prompt, true).Complete());
   EXPECT_EQ(wrapper_.GetValue(reg::hive::kClassesRoot, "Directory\\shell\\Command\\command",
                               reg::type::kSz, ""),
             "cmd.exe /k cd /d \"%1\"");
@@ -171,7 +171,7 @@ TEST_F(CategoryCases, DefaultIsAValueNameWhereTheTweakSaysSo) {
 // Numbers the registry stores as negative DWORDs read back as their signed text.
 TEST_F(CategoryCases, NegativeNumbersReadBackSigned) {
   const TweakSpec& protection = *Row(Page("Windows File Checker", true), "DisWinFileProtec").tweak;
-  EXPECT_TRUE(procedure_.Write(protection, true).complete);
+  EXPECT_TRUE(procedure_.Write(protection, true).Complete());
   EXPECT_TRUE(procedure_.Read(protection));
   EXPECT_EQ(procedure_.LastValue(), "-99");
 }

@@ -2,16 +2,31 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "refresh/page_states.h"
 #include "services/memory_registry.h"
 #include "tweaks/catalogue.h"
 #include "tweaks/page_procedures.h"
 #include "tests/catalogue_rules.h"
+#include "tests/forwarding_registry.h"
 
 namespace {
+
+// A registry that counts the keys it is asked to open.
+class OpenCounter final : public regtest::ForwardingRegistry {
+ public:
+  using ForwardingRegistry::ForwardingRegistry;
+  reg::Status OpenKey(reg::KeyHandle parent, const std::string& path, reg::Access access,
+                      reg::KeyHandle& key) override {
+    ++opens;
+    return ForwardingRegistry::OpenKey(parent, path, access, key);
+  }
+  std::size_t opens = 0;
+};
 
 class PageStates : public testing::Test {
  protected:
@@ -72,6 +87,26 @@ TEST_F(PageStates, SeededValuesTickExactlyTheirRows) {
   EXPECT_EQ(TickedTweaks(), expected);
   EXPECT_TRUE(pages_[0].rows[0].ticked);
   EXPECT_FALSE(pages_[0].rows[2].ticked);
+}
+
+// The walk opens each key the catalogue reads once, however many tweaks read
+// it; spellings that differ only in case name one key.
+TEST_F(PageStates, TheRefreshOpensEachKeyOnce) {
+  std::set<std::pair<reg::Hive, std::string>> keys;
+  for (std::size_t page = 0; page < tweaks::kPageCount; ++page)
+    for (const auto& tweak : tweaks::TheCatalogue().Page(page)) {
+      std::string path(tweak.read.key->path);
+      for (char& c : path) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      keys.insert({tweak.read.key->hive, path});
+    }
+  ASSERT_TRUE(wrapper_.SetValue(reg::hive::kCurrentUser, "Control Panel\\Sound", reg::type::kSz,
+                                "Beep", "No"));
+  OpenCounter counter(registry_);
+  tweaks::Procedure procedure(counter);
+  refresh::ReadPageStates([this](std::size_t page) -> tweaks::PageModel& { return pages_[page]; },
+                          procedure);
+  EXPECT_EQ(counter.opens, keys.size());
+  EXPECT_TRUE(TickedTweaks().count("DisBeepError"));
 }
 
 TEST_F(PageStates, TweaksSharingAValueShowTheSameTickUntilTheNextStart) {

@@ -249,7 +249,10 @@ TEST_P(RegistryContract, DeleteKeyNeverTakesSubkeys) {
 
   EXPECT_EQ(registry.DeleteKey(kHkcu, Key("parent")).status, reg::status::kAccessDenied);
   EXPECT_TRUE(KeyThere("parent\\child"));
+  EXPECT_TRUE(registry.HoldsSubkeys(kHkcu, Key("parent")));
+  EXPECT_FALSE(registry.HoldsSubkeys(kHkcu, Key("parent\\child")));
   EXPECT_TRUE(registry.DeleteKey(kHkcu, Key("parent\\child")));
+  EXPECT_FALSE(registry.HoldsSubkeys(kHkcu, Key("parent")));
   EXPECT_TRUE(registry.DeleteKey(kHkcu, Key("parent")));
   EXPECT_FALSE(registry.KeyExits(kHkcu, Key("parent")));
   EXPECT_EQ(registry.DeleteKey(kHkcu, Key("parent")).status, reg::status::kFileNotFound);
@@ -268,6 +271,7 @@ TEST_P(RegistryContract, ReadKeyAnswersTextsAndNumbers) {
   clsRegistry registry(Api());
   Put("r", "text", reg::type::kSz, BytesOf(std::string_view("Owner\0", 6)));
   Put("r", "bare", reg::type::kSz, BytesOf("NoNul"));
+  Put("r", "expand", reg::type::kExpandSz, BytesOf(std::string_view("%windir%\\x\0", 11)));
   Put("r", "num", reg::type::kDword, {0xFF, 0xFF, 0xFF, 0xFF});
   Put("r", "bin", reg::type::kBinary, {1, 2, 3});
   Put("r", "", reg::type::kSz, BytesOf(std::string_view("default\0", 8)));
@@ -276,6 +280,7 @@ TEST_P(RegistryContract, ReadKeyAnswersTextsAndNumbers) {
 
   EXPECT_EQ(registry.ReadKey(key + "\\text"), "Owner");
   EXPECT_EQ(registry.ReadKey(key + "\\bare"), "NoNul");
+  EXPECT_EQ(registry.ReadKey(key + "\\expand"), "%windir%\\x");  // as stored, not expanded
   EXPECT_EQ(registry.ReadKey(key + "\\num"), "-1");
   EXPECT_EQ(registry.ReadKey(key + "\\bin"), "");
   EXPECT_EQ(registry.ReadKey(key + "\\"), "default");

@@ -14,12 +14,26 @@ TEST(ApplyNotice, IsThePlainNoticeWhenEverythingWentThrough) {
   EXPECT_FALSE(notice.warning);
 }
 
-TEST(ApplyNotice, NamesEveryRowThatWasRefused) {
-  const shell::ApplyNotice notice = shell::ComposeApplyNotice({"Disable Plug and Play ", "Other"});
+TEST(ApplyNotice, NamesEveryRefusedRowUnderItsCauseAndEndsWithTheNotice) {
+  const shell::ApplyNotice notice = shell::ComposeApplyNotice({
+      {"Disable Plug and Play ", {.rightsRefused = true}},
+      {"Too big", {.outOfRange = true}},
+      {"Both", {.rightsRefused = true, .subkeysKept = true}},
+      {"Kept key", {.subkeysKept = true}},
+  });
   EXPECT_TRUE(notice.warning);
-  EXPECT_NE(notice.text.find("Disable Plug and Play "), std::string::npos);
-  EXPECT_NE(notice.text.find("Other"), std::string::npos);
-  EXPECT_NE(notice.text.find("administrator"), std::string::npos);
+  EXPECT_EQ(notice.text,
+            "These rows were not fully applied:\r\n\r\n"
+            "Refused by the registry; changing them may need administrator rights:\r\n"
+            "    Disable Plug and Play \r\n"
+            "    Both\r\n\r\n"
+            "A key they delete still holds subkeys; Windows keeps such a key, also for an "
+            "administrator:\r\n"
+            "    Both\r\n"
+            "    Kept key\r\n\r\n"
+            "A number they write is out of range for a DWORD value; it was not written:\r\n"
+            "    Too big\r\n\r\n"
+            "Please logoff or restart PC to take effect.");
 }
 
 TEST(PageCatalogue, HoldsTheSeventyFivePagesInCatalogueOrder) {

@@ -24,7 +24,7 @@ class TweakOperations : public testing::TestWithParam<regtest::BackendKind> {
     const std::string& root = backend_->Root();
     paths_ = {root + "\\Verb",         root + "\\Verb\\command", root + "\\Parent",
               root + "\\Absent",       root + "\\Locked",        root + "\\Missing\\Deep\\Key",
-              root + "\\Parent\\Child"};
+              root + "\\Parent\\Child", root + "\\After"};
     for (const std::string& path : paths_) keys_.push_back({kHkcu, path});
     const tweaks::Key& verb = keys_[0];
     const tweaks::Key& command = keys_[1];
@@ -32,6 +32,7 @@ class TweakOperations : public testing::TestWithParam<regtest::BackendKind> {
     const tweaks::Key& absent = keys_[3];
     const tweaks::Key& locked = keys_[4];
     const tweaks::Key& deep = keys_[5];
+    const tweaks::Key& after = keys_[7];
     using namespace tweaks;
     entries_ = {
         // A verb made on and removed off, the child key first.
@@ -49,6 +50,10 @@ class TweakOperations : public testing::TestWithParam<regtest::BackendKind> {
         Tweak("Keys", "Keys", "All"), ReadValue(parent, "Kept", kSz, "yes"),
         On, CreateKey(parent), CreateKey(deep),
         Off, DeleteKey(parent), DeleteValue(absent, "Nothing"), DeleteKey(absent),
+        // Each list has a refused operation first and one with an effect after it.
+        Tweak("PastRefusal", "Past a refusal", "All"), ReadValue(after, "State", kSz, "on"),
+        On, CreateKey(locked), Set(after, "State", kSz, "on"),
+        Off, DeleteKey(parent), Set(after, "State", kSz, "off"),
     };
     page_ = tweaks::IndexPage(entries_);
   }
@@ -78,15 +83,15 @@ TEST_P(TweakOperations, AKeyMadeOnIsRemovedOffChildFirst) {
   tweaks::Procedure procedure(Api());
   const TweakSpec& verb = Find("Verb");
   EXPECT_FALSE(procedure.Read(verb));
-  EXPECT_TRUE(procedure.Write(verb, true).complete);
+  EXPECT_TRUE(procedure.Write(verb, true).Complete());
   EXPECT_TRUE(procedure.Read(verb));
   EXPECT_EQ(reg::clsRegistry(Api()).GetValue(kHkcu, paths_[1], reg::type::kSz, ""),
             "notepad.exe %1");
-  EXPECT_TRUE(procedure.Write(verb, false).complete);
+  EXPECT_TRUE(procedure.Write(verb, false).Complete());
   EXPECT_FALSE(procedure.Read(verb));
   EXPECT_FALSE(KeyThere(paths_[1]));
   // Switching off again deletes what is already gone: not a failure.
-  EXPECT_TRUE(procedure.Write(verb, false).complete);
+  EXPECT_TRUE(procedure.Write(verb, false).Complete());
 }
 
 TEST_P(TweakOperations, KeyExistsReadsCompareTheAnswerWithEachAcceptedText) {
@@ -109,7 +114,7 @@ TEST_P(TweakOperations, CreatingAKeyKeepsWhatItHoldsAndMakesMissingParents) {
   ASSERT_TRUE(registry.SetValue(kHkcu, paths_[2], reg::type::kSz, "Kept", "yes"));
   tweaks::Procedure procedure(Api());
   const TweakSpec& keys = Find("Keys");
-  EXPECT_TRUE(procedure.Write(keys, true).complete);
+  EXPECT_TRUE(procedure.Write(keys, true).Complete());
   EXPECT_TRUE(procedure.Read(keys));  // the existing key kept its value
   EXPECT_TRUE(KeyThere(paths_[5]));
 }
@@ -120,15 +125,32 @@ TEST_P(TweakOperations, AKeyWithSubkeysStaysAndIsReportedAbsentThingsAreNot) {
   ASSERT_TRUE(registry.CreateKey(kHkcu, paths_[6]));
   tweaks::Procedure procedure(Api());
   const TweakSpec& keys = Find("Keys");
-  EXPECT_FALSE(procedure.Write(keys, false).complete);
+  EXPECT_EQ(procedure.Write(keys, false), (tweaks::WriteOutcome{.subkeysKept = true}));
   EXPECT_TRUE(KeyThere(paths_[6]));
   EXPECT_TRUE(procedure.Read(keys));
 
   // Without the subkey the same list completes: the absent value and the
   // absent key count as done.
   ASSERT_TRUE(registry.DeleteKey(kHkcu, paths_[6]));
-  EXPECT_TRUE(procedure.Write(keys, false).complete);
+  EXPECT_TRUE(procedure.Write(keys, false).Complete());
   EXPECT_FALSE(KeyThere(paths_[2]));
+}
+
+// No operation depends on an earlier one: a refused creation or deletion
+// is reported with its cause, and what follows it is still written.
+TEST_P(TweakOperations, ARefusedOperationStopsNothingAfterIt) {
+  reg::clsRegistry registry(Api());
+  ASSERT_TRUE(registry.CreateKey(kHkcu, paths_[4]));
+  backend_->Protect(paths_[4], regtest::Protection::kReadOnly);  // may not be opened to write
+  ASSERT_TRUE(registry.CreateKey(kHkcu, paths_[6]));              // the parent holds a subkey
+  tweaks::Procedure procedure(Api());
+  const TweakSpec& past = Find("PastRefusal");
+
+  EXPECT_EQ(procedure.Write(past, true), (tweaks::WriteOutcome{.rightsRefused = true}));
+  EXPECT_TRUE(procedure.Read(past));
+  EXPECT_EQ(procedure.Write(past, false), (tweaks::WriteOutcome{.subkeysKept = true}));
+  EXPECT_FALSE(procedure.Read(past));
+  EXPECT_TRUE(KeyThere(paths_[6]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registries, TweakOperations, testing::ValuesIn(regtest::AllBackends()),

@@ -9,11 +9,12 @@ void FillPage(std::size_t page, PageModel& model) {
     model.rows.push_back({std::string(tweak.caption), std::string(tweak.osLabel), false, &tweak});
 }
 
-std::vector<std::string> ApplyPage(const PageModel& model, Procedure& procedure) {
-  std::vector<std::string> notApplied;
+std::vector<RefusedRow> ApplyPage(const PageModel& model, Procedure& procedure) {
+  std::vector<RefusedRow> notApplied;
   for (const PageRow& row : model.rows) {
     if (!row.tweak) continue;
-    if (!procedure.Write(*row.tweak, row.ticked).complete) notApplied.push_back(row.caption);
+    const WriteOutcome outcome = procedure.Write(*row.tweak, row.ticked);
+    if (!outcome.Complete()) notApplied.push_back({row.caption, outcome});
   }
   return notApplied;
 }

@@ -11,11 +11,19 @@
 
 namespace tweaks {
 
+// A row whose tweak was not fully applied, and why.
+struct RefusedRow {
+  std::string caption;
+  WriteOutcome outcome;
+
+  bool operator==(const RefusedRow&) const = default;
+};
+
 // Appends the page's rows in the page's tweak order, all unticked.
 void FillPage(std::size_t page, PageModel& model);
 
 // Writes every tweak of the page from its row's tick, in row order, ticked and
-// unticked alike; answers the captions of the rows not fully applied.
-std::vector<std::string> ApplyPage(const PageModel& model, Procedure& procedure);
+// unticked alike; answers the rows not fully applied, in row order.
+std::vector<RefusedRow> ApplyPage(const PageModel& model, Procedure& procedure);
 
 }  // namespace tweaks

@@ -9,7 +9,6 @@ reg::RegData DataOf(const Data& data) {
 }
 
 bool Refused(const reg::RegResult& result, bool deletion) {
-  if (result.overflow) return true;
   if (deletion && result.status == reg::status::kFileNotFound) return false;  // already absent
   return result.status != reg::status::kSuccess;
 }
@@ -60,8 +59,18 @@ WriteOutcome Procedure::Write(const TweakSpec& tweak, bool on) {
         result = Registry().CreateKey(op.key->hive, path);
         break;
     }
-    if (Refused(result, deletion)) outcome.complete = false;
-    if (result.overflow) break;  // the rest of this tweak's list does not run
+    if (result.overflow) {
+      outcome.outOfRange = true;
+      break;  // the rest of this tweak's list does not run
+    }
+    if (!Refused(result, deletion)) continue;
+    // The platform refuses to delete a key that holds subkeys with the same
+    // answer as it gives for missing rights: look which it was.
+    if (op.kind == OperationKind::kDeleteKey && result.status == reg::status::kAccessDenied &&
+        Registry().HoldsSubkeys(op.key->hive, path))
+      outcome.subkeysKept = true;
+    else
+      outcome.rightsRefused = true;
   }
   return outcome;
 }

@@ -11,11 +11,18 @@
 
 namespace tweaks {
 
-// What a write side did: whether every operation of its list went through.
-// A deletion of something already absent counts as done; a refused write, a
-// refused creation or an out-of-range number does not.
+// What a write side did: which kinds of refusal its operations met. A
+// deletion of something already absent counts as done.
 struct WriteOutcome {
-  bool complete = true;
+  // The registry refused an operation: the user lacks the rights to it.
+  bool rightsRefused = false;
+  // A key to delete stays because it holds subkeys, whatever the user's rights.
+  bool subkeysKept = false;
+  // A number beyond the signed 32-bit range: it and the rest of the list were not written.
+  bool outOfRange = false;
+
+  bool Complete() const { return !rightsRefused && !subkeysKept && !outOfRange; }
+  bool operator==(const WriteOutcome&) const = default;
 };
 
 class Procedure {
@@ -28,7 +35,7 @@ class Procedure {
   bool Read(const TweakSpec& tweak, reg::KeyCache* keys = nullptr);
   // The write side: runs the on list when `on`, else the off list, every
   // operation in order whatever the earlier ones answered; an out-of-range
-  // number ends the list there.
+  // number ends the list there. Answers why operations were refused.
   WriteOutcome Write(const TweakSpec& tweak, bool on);
 
   reg::RegistryApi& Api() { return api_; }

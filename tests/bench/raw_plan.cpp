@@ -156,7 +156,7 @@ std::size_t ReadAll(tweaks::Procedure& procedure, const TweakList& tweaks) {
 std::size_t WriteAll(tweaks::Procedure& procedure, const TweakList& tweaks, bool on) {
   std::size_t incomplete = 0;
   for (const tweaks::TweakSpec* tweak : tweaks)
-    if (!procedure.Write(*tweak, on).complete) ++incomplete;
+    if (!procedure.Write(*tweak, on).Complete()) ++incomplete;
   return incomplete;
 }
 

@@ -1,6 +1,8 @@
 // A page that must not compile: MALFORMED picks the fault. Built only by the
 // tests that expect the build to stop with the fault's name; MALFORMED 0 is
 // the well-formed page, which must build.
+#include <array>
+
 #include "tweaks/category_tables.h"
 
 namespace tweaks {
@@ -55,7 +57,7 @@ constexpr Entry kPage[] = {
 };
 #endif
 
-#if MALFORMED >= 7
+#if MALFORMED >= 7 && MALFORMED <= 9
 // Two good tweaks: the size of the "Windows" page.
 constexpr Entry kTwo[] = {
     Tweak("One", "One", "All Windows"), ReadValue(K1, "V", kDword, "1"),
@@ -75,9 +77,35 @@ constexpr PageTable kPages[] = {{"Accessories", "FillAccessories", "ApplyAccesso
 constexpr PageTable kPages[] = {{"Windows", "FillWindows", "ApplyWindows", kTwo}};
 #elif MALFORMED == 9  // fill and apply of different pages
 constexpr PageTable kPages[] = {{"Windows", "FillWindows", "ApplyWindow", kTwo}};
+#elif MALFORMED == 10  // every page of the list right, and one more
+// Fourteen copies of one good tweak: the first n of them make a page of n rows.
+consteval std::array<Entry, 14 * 6> Fourteen() {
+  std::array<Entry, 14 * 6> entries{};
+  for (std::size_t at = 0; at < entries.size(); at += 6) {
+    entries[at] = Tweak("Same", "Same", "All Windows");
+    entries[at + 1] = ReadValue(K1, "V", kDword, "1");
+    entries[at + 2] = On;
+    entries[at + 3] = Set(K1, "V", kDword, 1);
+    entries[at + 4] = Off;
+    entries[at + 5] = Set(K1, "V", kDword, 0);
+  }
+  return entries;
+}
+constexpr std::array<Entry, 14 * 6> kFourteen = Fourteen();
+constexpr PageEntries Rows(std::size_t n) { return PageEntries(kFourteen).first(n * 6); }
+constexpr PageTable kPages[] = {
+    {"Hardware", "FillHardware", "ApplyHardware", Rows(7)},
+    {"Disk Drives", "FillDiskDrives", "ApplyDiskDrives", Rows(7)},
+    {"Mice and Keyboards", "FillMiceKeyboards", "ApplyMiceKeyboards", Rows(14)},
+    {"Modems and Communications", "FillModemsCommunications", "ApplyModemsCommunications", Rows(7)},
+    {"Printers and Plotters", "FillPrintersPlotters", "ApplyPrintersPlotters", Rows(12)},
+    {"Processor and Motherboard", "FillProcessorMotherboard", "ApplyProcessorMotherboard", Rows(9)},
+    {"Video and Graphics", "FillVideoGraphics", "ApplyVideoGraphics", Rows(12)},
+    {"Sound Cards", "FillSoundCards", "ApplySoundCards", Rows(1)},  // not in the list
+};
 #endif
 
-#if MALFORMED == 6
+#if MALFORMED == 6 || MALFORMED == 10
 static_assert(MatchesPageList(Category::kHardware, kPages));
 #elif MALFORMED >= 7
 static_assert(MatchesPageList(Category::kWindows, kPages));
