@@ -74,13 +74,14 @@ struct PassCounts {
 // One program run: every page shown, checked, ticked as asked and applied.
 void ApplyEveryPage(bool ticked, const SnapshotScope& scope, Faults& faults, PassCounts& counts) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   // Clicking and ticking write nothing, so each Apply's "after" is the next one's "before".
   RegistrySnapshot before = TakeSnapshot(scope);
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
-    HWND list = ShowPage(app, page);
+    std::string why;
+    HWND list = ShowPage(app, page, &why);
     if (!list) {
-      faults.Add(page, "its node did not show " + PageListName(page));
+      faults.Add(page, why);
       continue;
     }
     const std::vector<int> items = RowItems(list, tweaks::TheCatalogue().Page(page).size());
@@ -89,12 +90,12 @@ void ApplyEveryPage(bool ticked, const SnapshotScope& scope, Faults& faults, Pas
       if (item >= 0 && (!SetListTicked(list, item, ticked) || ListTicked(list, item) != ticked))
         faults.Add(page, "row at " + std::to_string(item) + " did not take the tick");
 
-    const auto notice = app.Apply();
+    const auto notice = app.Apply(&why);
     const auto snapshotStart = std::chrono::steady_clock::now();
     RegistrySnapshot after = TakeSnapshot(scope);
     counts.snapshotSeconds +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - snapshotStart).count();
-    if (!notice) faults.Add(page, "no notice after Apply");
+    if (!notice) faults.Add(page, "Apply: " + why);
     if (notice && notice->warning) ++counts.warnings;
     const std::vector<RegistryChange> changes = Differences(before, after);
     counts.changes += changes.size();
@@ -107,13 +108,14 @@ void ApplyEveryPage(bool ticked, const SnapshotScope& scope, Faults& faults, Pas
 // A second program run: every row's tick as its tweak reads the registry now.
 void CheckTicksAfterRestart(Faults& faults, std::size_t& ticked) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   reg::Win32Registry registry;
   tweaks::Procedure procedure(registry);
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page) {
-    HWND list = ShowPage(app, page);
+    std::string why;
+    HWND list = ShowPage(app, page, &why);
     if (!list) {
-      faults.Add(page, "its node did not show " + PageListName(page));
+      faults.Add(page, why);
       continue;
     }
     const std::vector<tweaks::TweakSpec>& tweaks = tweaks::TheCatalogue().Page(page);
@@ -164,7 +166,7 @@ TEST(Acceptance, MainWindowScreenshot) {
   ParkPointer();
   SeedTheme("Blue");
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   ASSERT_NE(ShowPage(app, 1), nullptr);  // Disk Drives, under Hardware
   ParkPointer();
   WaitUntilStill(app.Form());

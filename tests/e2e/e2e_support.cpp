@@ -13,7 +13,24 @@ namespace e2e {
 namespace {
 
 constexpr DWORD kPollMs = 50;
-constexpr UINT kSendTimeoutMs = 3000;
+// A message the program does not answer within this is a fault of its own, or
+// a machine far slower than any step should meet.
+constexpr UINT kSendTimeoutMs = 10000;
+
+// SendMessageTimeoutA that writes to stderr when a window that still exists did not answer.
+bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& result) {
+  if (SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                          &result))
+    return true;
+  const DWORD error = GetLastError();
+  if (IsWindow(window)) {  // a window that is gone answers nothing, as expected
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    std::fprintf(stderr, "no answer from a %s window to message 0x%X within %u ms (error %lu)\n",
+                 name, message, kSendTimeoutMs, error);
+  }
+  return false;
+}
 
 // The arguments left after GoogleTest has taken its own.
 std::vector<std::string> PlainArguments() {
@@ -102,7 +119,7 @@ DWORD Process::ExitCode() const {
 void Process::Terminate() {
   if (!Running()) return;
   TerminateProcess(info_.hProcess, 99);
-  WaitForSingleObject(info_.hProcess, 5000);
+  WaitForSingleObject(info_.hProcess, kStepTimeoutMs);
 }
 
 // --- Windows ----------------------------------------------------------------------
@@ -116,9 +133,7 @@ std::string ClassOf(HWND window) {
 std::string TextOf(HWND window) {
   char text[1024] = {};
   DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                           SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
-    return {};
+  if (!Send(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), copied)) return {};
   return std::string(text, std::min<std::size_t>(copied, sizeof text - 1));
 }
 
@@ -191,14 +206,12 @@ POINT CentreOf(HWND window) {
 
 bool RoundTrip(HWND window) {
   DWORD_PTR result = 0;
-  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) != 0;
+  return Send(window, WM_NULL, 0, 0, result);
 }
 
 LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs,
-                           &result))
-    return 0;
+  if (!Send(window, message, wParam, lParam, result)) return 0;
   return static_cast<LRESULT>(result);
 }
 
@@ -531,11 +544,11 @@ bool MessageBoxWindow::Press(const char* caption) const {
   HWND button = FindDescendant(window_, "Button", caption);
   if (!button) return false;
   DWORD_PTR result = 0;
-  SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);
-  return WaitUntil([this] { return !IsWindow(window_); }, 5000);
+  Send(button, BM_CLICK, 0, 0, result);
+  return WaitUntil([this] { return !IsWindow(window_); }, kStepTimeoutMs);
 }
 
-bool MessageBoxWindow::ShowsWarningIcon() const {
+std::optional<bool> MessageBoxWindow::ShowsWarningIcon() const {
   HWND icon = nullptr;
   for (HWND child : Descendants(window_, "Static"))
     if ((static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE)) & SS_TYPEMASK) == SS_ICON)
@@ -546,13 +559,14 @@ bool MessageBoxWindow::ShowsWarningIcon() const {
   const RECT area = ScreenRect(icon);
   constexpr double kEnough = 0.10;
   double orange = 0;
-  WaitUntil(  // painted a moment after the box shows
+  const bool painted = WaitUntil(  // a moment after the box shows, longer on a loaded machine
       [&] {
         const ScreenCapture shot(area);
         orange = shot.Share(area, IsOrange);
         return orange >= kEnough || shot.Share(area, isBlue) >= kEnough;
       },
-      2000);
+      kStepTimeoutMs);
+  if (!painted) return std::nullopt;
   return orange >= kEnough;
 }
 
