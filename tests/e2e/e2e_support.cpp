@@ -18,9 +18,10 @@ constexpr DWORD kPollMs = 50;
 constexpr UINT kSendTimeoutMs = 10000;
 
 // SendMessageTimeoutA that writes to stderr when a window that still exists did not answer.
+// It waits for the answer even while the program seems hung: a program that has not
+// looked at its messages for 5 s may only be slow, and the answer then still comes.
 bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& result) {
-  if (SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs,
-                          &result))
+  if (SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kSendTimeoutMs, &result))
     return true;
   const DWORD error = GetLastError();
   if (IsWindow(window)) {  // a window that is gone answers nothing, as expected
