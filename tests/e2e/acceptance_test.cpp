@@ -46,8 +46,8 @@ class Faults {
   }
   ::testing::AssertionResult None(const char* what = "faults") const {
     if (faults_.empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << faults_.size() << " " << what << ":"
-                                         << FirstLines(faults_);
+    return ::testing::AssertionFailure()
+           << faults_.size() << " " << what << ":" << FirstLines(faults_);
   }
 
  private:

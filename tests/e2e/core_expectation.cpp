@@ -115,7 +115,8 @@ class RegistryCopy final : private MemoryHolder, public regtest::ForwardingRegis
   reg::Status SetValue(reg::KeyHandle key, const std::string& name, reg::ValueType type,
                        const std::uint8_t* data, std::uint32_t size) override {
     const reg::Status status = ForwardingRegistry::SetValue(key, name, type, data, size);
-    if (status != reg::status::kSuccess) Refused("SetValue " + NameOf(key) + " [" + name + "]", status);
+    if (status != reg::status::kSuccess)
+      Refused("SetValue " + NameOf(key) + " [" + name + "]", status);
     return status;
   }
   reg::Status DeleteValue(reg::KeyHandle key, const std::string& name) override {
@@ -141,14 +142,13 @@ class RegistryCopy final : private MemoryHolder, public regtest::ForwardingRegis
   reg::KeyHandle Create(const std::string& canonical) {
     const std::size_t slash = std::min(canonical.find('\\'), canonical.size());
     const std::string hive = canonical.substr(0, slash);
-    reg::Hive root = reg::hive::kUsers;
+    reg::KeyHandle key = 0;  // none for a hive the snapshot could not name
     for (const reg::Hive h : {reg::hive::kClassesRoot, reg::hive::kCurrentUser,
                               reg::hive::kLocalMachine, reg::hive::kUsers})
-      if (SameText(hive, HiveName(reg::HiveKey(h)))) root = h;
-    reg::KeyHandle key = 0;
-    (void)memory.CreateKey(reg::HiveKey(root),
-                           slash < canonical.size() ? canonical.substr(slash + 1) : "",
-                           reg::access::kAllAccess, key);
+      if (SameText(hive, HiveName(reg::HiveKey(h))))
+        (void)memory.CreateKey(reg::HiveKey(h),
+                               slash < canonical.size() ? canonical.substr(slash + 1) : "",
+                               reg::access::kAllAccess, key);
     return key;
   }
   void Close(reg::KeyHandle key) { (void)memory.CloseKey(key); }
@@ -234,8 +234,8 @@ std::string OwnCause(const TweakSpec& tweak, bool ticked, bool complete,
     for (const tweaks::Operation& op : ticked ? tweak.on : tweak.off)
       if (op.kind == tweaks::OperationKind::kSet && op.type == reg::type::kDword &&
           !(op.data.isNumber ? reg::RegData(op.data.number) : reg::RegData(op.data.text)).Dword())
-        text += ": " + (op.data.isNumber ? std::to_string(op.data.number)
-                                         : Printable(op.data.text)) +
+        text += ": " +
+                (op.data.isNumber ? std::to_string(op.data.number) : Printable(op.data.text)) +
                 " is out of range for a DWORD, which ends the list";
   return text;
 }
@@ -247,7 +247,7 @@ std::vector<std::string> Causes(const RegistrySnapshot& start, bool ticked, cons
   struct Watched {
     std::size_t page, row;
     bool written = false;
-    bool reads = false;
+    bool on = false;    // its read after its own write, then after each later one
     std::string own{};  // set when its own write left it unlike its tick
     std::optional<std::pair<std::size_t, std::size_t>> turnedBy{};
   };
@@ -268,12 +268,12 @@ std::vector<std::string> Causes(const RegistrySnapshot& start, bool ticked, cons
       for (Watched& w : watched) {
         if (w.page == page && w.row == row) {
           w.written = true;
-          w.reads = reader.Read(tweakOf(page, row));
-          if (w.reads != ticked) w.own = OwnCause(tweakOf(page, row), ticked, complete, refusals);
+          w.on = reader.Read(tweakOf(page, row));
+          if (w.on != ticked) w.own = OwnCause(tweakOf(page, row), ticked, complete, refusals);
         } else if (w.written) {
           const bool now = reader.Read(tweakOf(w.page, w.row));
-          if (now == w.reads) continue;
-          w.reads = now;
+          if (now == w.on) continue;
+          w.on = now;
           w.turnedBy.reset();
           if (now != ticked) w.turnedBy = std::pair{page, row};
         }
@@ -285,8 +285,8 @@ std::vector<std::string> Causes(const RegistrySnapshot& start, bool ticked, cons
     std::string cause;
     if (w.turnedBy) {
       const auto [page, row] = *w.turnedBy;
-      cause = RowName(page, row) + (page == w.page ? ", later on its page," : ", on a later page,") +
-              " wrote over it";
+      cause = RowName(page, row) +
+              (page == w.page ? ", later on its page," : ", on a later page,") + " wrote over it";
       if (!w.own.empty()) cause += " (" + w.own + ")";
     } else if (!w.own.empty()) {
       cause = w.own;

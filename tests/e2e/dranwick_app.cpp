@@ -188,8 +188,7 @@ bool Dranwick::ClickTreeNode(const std::vector<const char*>& path) const {
   if (!WaitUntil([&] { return Reaches(form_, tree, screen); }, kStepTimeoutMs)) return false;
   ClickAt(screen);
   // The tree selects the node after it has told the program of the click.
-  return WaitUntil([&] { return TreeSelection(tree) == node; }, kStepTimeoutMs) &&
-         RoundTrip(tree);
+  return WaitUntil([&] { return TreeSelection(tree) == node; }, kStepTimeoutMs) && RoundTrip(tree);
 }
 
 bool Dranwick::ClickTreeButton(const std::vector<const char*>& path) const {

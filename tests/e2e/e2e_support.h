@@ -25,10 +25,10 @@ namespace e2e {
 // Asks `done` every 50 ms until it holds or `timeoutMs` has passed.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);
 
-// How long a step of a user's (a click taking effect, a window showing or
-// closing, a program ending) may take before the driver calls it failed: long
-// enough for a loaded machine, and no cost when the step goes well, as every
-// wait ends once its condition holds.
+// How long one step of the drive (a click taking effect, a window showing or
+// closing, the program ending) may take before the driver calls it failed:
+// long enough for a loaded machine, and no cost when the step goes well, as
+// every wait ends once its condition holds.
 inline constexpr DWORD kStepTimeoutMs = 30000;
 
 // --- Command line -----------------------------------------------------------------

@@ -53,8 +53,8 @@ HWND ShowPage(const Dranwick& app, std::size_t page, std::string* why) {
   std::vector<std::string> shown;
   if (!WaitUntil([&] { return (shown = app.ShownLists()) == std::vector<std::string>{name}; },
                  kStepTimeoutMs))
-    return fail(node + " selected, but the lists shown are [" + Joined(shown, ", ") +
-                "], not " + name + " alone");
+    return fail(node + " selected, but the lists shown are [" + Joined(shown, ", ") + "], not " +
+                name + " alone");
   return app.List(name.c_str());
 }
 
