@@ -15,6 +15,8 @@ constexpr const char* kButtonClass = "DranwickPictureBox";
 constexpr const char* kAboutClass = "DranwickAbout";
 constexpr const char* kTreeText = "TreeView1";
 constexpr const char* kProductTitle = "Dranwick";
+// The mutex a running copy holds; a copy started while it is held ends at once.
+constexpr const char* kInstanceMutex = "Dranwick.SingleInstance";
 // The pages' and information views' lists; one view is a plain list box.
 constexpr const char* kListClasses[] = {WC_LISTVIEWA, "ListBox"};
 constexpr DWORD kLookTimeoutMs = 5000;
@@ -82,6 +84,25 @@ bool Matches(const Bands& s, Look look) {
   return false;
 }
 
+// Whether a running copy, perhaps one still ending, holds the program's mutex.
+bool CopyRuns() {
+  HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, kInstanceMutex);
+  if (!mutex) return false;
+  CloseHandle(mutex);
+  return true;
+}
+
+// Whether a click at `screen` reaches `target` now: its window takes input (no
+// modal message is open over it) and no other window covers the point.
+bool Reaches(HWND form, HWND target, POINT screen) {
+  return IsWindowEnabled(form) && IsWindowVisible(target) && WindowFromPoint(screen) == target;
+}
+
+std::string Described(HWND window) {
+  if (!window) return "no window";
+  return ClassOf(window) + " \"" + TextOf(window) + "\"";
+}
+
 }  // namespace
 
 void SeedTheme(const char* name) {
@@ -92,14 +113,27 @@ void SeedTheme(const char* name) {
 
 // --- Dranwick ---------------------------------------------------------------------
 
-Dranwick::Dranwick(std::optional<WORD> showCommand) : process_(ProgramPath(), showCommand) {
-  if (!process_.Started()) return;
+Dranwick::Dranwick(std::optional<WORD> showCommand)
+    : earlierCopyEnded_(WaitUntil([] { return !CopyRuns(); }, kStepTimeoutMs)),
+      process_(ProgramPath(), showCommand) {
+  if (!process_.Started()) {
+    why_ = "Dranwick.exe did not start";
+    return;
+  }
   HWND form = nullptr;
-  WaitUntil([&] {
-    form = TopWindow(process_.Id(), kFormClass, kFormText);
-    return form != nullptr || !process_.Running();
-  });
-  if (!form) return;
+  const bool shown = WaitUntil(
+      [&] {
+        form = TopWindow(process_.Id(), kFormClass, kFormText);
+        return form != nullptr || !process_.Running();
+      },
+      kStepTimeoutMs);
+  if (!form) {
+    why_ = !shown ? "its main window did not show within " + std::to_string(kStepTimeoutMs) + " ms"
+                  : "it ended with code " + std::to_string(process_.ExitCode()) +
+                        " before its main window showed";
+    if (!earlierCopyEnded_) why_ += ", while an earlier copy still ran";
+    return;
+  }
   panel_ = FindWindowExA(form, nullptr, kPanelClass, kPanelText);
   form_ = form;
   RoundTrip(form_);  // start-up done, first paint queued
@@ -108,15 +142,17 @@ Dranwick::Dranwick(std::optional<WORD> showCommand) : process_(ProgramPath(), sh
 Dranwick::~Dranwick() {
   if (!process_.Running()) return;
   if (VisiblePopupMenu()) PressKeys({VK_ESCAPE, VK_ESCAPE});
+  bool agreed = false;  // to the exit question: then the program ends of itself
   if (form_ && IsWindowVisible(form_) && !TopWindow(Id(), "#32770")) {
     ClickCloseSpot();
-    if (const auto box = WaitForMessageBox("Confirmation", 3000)) box->Press("&Yes");
+    if (const auto box = WaitForMessageBox("Confirmation", kStepTimeoutMs))
+      agreed = box->Press("&Yes");
   }
-  if (!process_.WaitForExit(3000) && form_ && IsWindow(form_)) {
+  if (!process_.WaitForExit(agreed ? kStepTimeoutMs : 3000) && form_ && IsWindow(form_)) {
     PostMessageA(form_, WM_CLOSE, 0, 0);
     process_.WaitForExit(3000);
   }
-  process_.Terminate();
+  process_.Terminate();  // waits until it has ended, so the next copy may start
   ParkPointer();
 }
 
@@ -148,9 +184,11 @@ bool Dranwick::ClickTreeNode(const std::vector<const char*>& path) const {
   HTREEITEM node = TreeItem(tree, path);
   const std::optional<POINT> label = TreeLabelPoint(tree, node);
   if (!label) return false;
-  ClickAt(ClientToScreenPoint(tree, label->x, label->y));
+  const POINT screen = ClientToScreenPoint(tree, label->x, label->y);
+  if (!WaitUntil([&] { return Reaches(form_, tree, screen); }, kStepTimeoutMs)) return false;
+  ClickAt(screen);
   // The tree selects the node after it has told the program of the click.
-  return WaitUntil([&] { return TreeSelection(tree) == node; }, 5000) && RoundTrip(tree);
+  return WaitUntil([&] { return TreeSelection(tree) == node; }, kStepTimeoutMs) && RoundTrip(tree);
 }
 
 bool Dranwick::ClickTreeButton(const std::vector<const char*>& path) const {
@@ -159,17 +197,34 @@ bool Dranwick::ClickTreeButton(const std::vector<const char*>& path) const {
   const std::optional<POINT> button = TreeButtonPoint(tree, node);
   if (!button) return false;
   const bool expanded = TreeExpanded(tree, node);
-  ClickAt(ClientToScreenPoint(tree, button->x, button->y));
-  return WaitUntil([&] { return TreeExpanded(tree, node) != expanded; }, 5000) && RoundTrip(tree);
+  const POINT screen = ClientToScreenPoint(tree, button->x, button->y);
+  if (!WaitUntil([&] { return Reaches(form_, tree, screen); }, kStepTimeoutMs)) return false;
+  ClickAt(screen);
+  return WaitUntil([&] { return TreeExpanded(tree, node) != expanded; }, kStepTimeoutMs) &&
+         RoundTrip(tree);
 }
 
-std::optional<Dranwick::Notice> Dranwick::Apply() const {
-  ClickButton("cmdApply");
-  const auto box = WaitForMessageBox(kProductTitle);
-  if (!box) return std::nullopt;
-  Notice notice{box->Message(), box->ShowsWarningIcon()};
-  if (!box->Press("OK")) return std::nullopt;
-  return notice;
+std::optional<Dranwick::Notice> Dranwick::Apply(std::string* why) const {
+  const auto fail = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  HWND apply = Button("cmdApply");
+  const POINT centre = CentreOf(apply);
+  if (!WaitUntil([&] { return Reaches(form_, apply, centre); }, kStepTimeoutMs))
+    return fail("the Apply button did not take clicks within " + std::to_string(kStepTimeoutMs) +
+                " ms: " + Described(WindowFromPoint(centre)) + " lies under its centre" +
+                (IsWindowEnabled(form_) ? "" : ", the window is disabled"));
+  ClickAt(centre);
+  const auto box = WaitForMessageBox(kProductTitle, kStepTimeoutMs);
+  if (!box)
+    return fail(std::string("no notice within ") + std::to_string(kStepTimeoutMs) + " ms" +
+                (process_.Running() ? "" : ", the program has ended"));
+  const std::string text = box->Message();
+  const std::optional<bool> warning = box->ShowsWarningIcon();
+  if (!box->Press("OK")) return fail("the notice did not close when OK was pressed");
+  if (!warning) return fail("the notice's icon was not painted");
+  return Notice{text, *warning};
 }
 
 RECT Dranwick::SpotArea(POINT corner, int picture) const {

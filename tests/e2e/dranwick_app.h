@@ -27,8 +27,8 @@ void SeedTheme(const char* name);
 
 class Dranwick {
  public:
-  // Starts the program and waits for its main window to show; `showCommand`
-  // as Process takes it.
+  // Starts the program, once no earlier copy runs, and waits for its main
+  // window to show; `showCommand` as Process takes it.
   explicit Dranwick(std::optional<WORD> showCommand = std::nullopt);
   // Ends the program if it still runs: as a user does (close spot, Yes), else
   // by closing its main window, and as a last resort by killing it.
@@ -37,6 +37,8 @@ class Dranwick {
   Dranwick& operator=(const Dranwick&) = delete;
 
   bool Ready() const { return form_ != nullptr; }
+  // Why the window is not ready; empty when it is.
+  const std::string& Why() const { return why_; }
   Process& process() { return process_; }
   DWORD Id() const { return process_.Id(); }
   HWND Form() const { return form_; }
@@ -95,12 +97,13 @@ class Dranwick {
   bool ClickTreeNode(const std::vector<const char*>& path) const;
   bool ClickTreeButton(const std::vector<const char*>& path) const;
   // Clicks Apply and presses OK in the message titled "Dranwick" that follows;
-  // none when no such message showed.
+  // none when no such message showed, its icon was not painted or it would not
+  // close, with the reason in `why` when given.
   struct Notice {
     std::string text;
     bool warning;
   };
-  std::optional<Notice> Apply() const;
+  std::optional<Notice> Apply(std::string* why = nullptr) const;
   // What the shell sends when the tray icon is used.
   void PostTrayCallback(UINT mouseMessage) const;
 
@@ -114,7 +117,9 @@ class Dranwick {
   bool WaitForExit(DWORD timeoutMs = 10000) { return process_.WaitForExit(timeoutMs); }
 
  private:
+  bool earlierCopyEnded_;  // waited for before the program starts
   Process process_;
+  std::string why_;
   HWND form_ = nullptr;
   HWND panel_ = nullptr;
 };

@@ -179,7 +179,7 @@ class DranwickE2E : public ::testing::Test {
 
 TEST_F(DranwickE2E, SecondCopyEndsAtOnceWithoutWindow) {
   Dranwick first;
-  ASSERT_TRUE(first.Ready());
+  ASSERT_TRUE(first.Ready()) << first.Why();
 
   Process second(ProgramPath());
   ASSERT_TRUE(second.Started());
@@ -203,7 +203,7 @@ TEST_F(DranwickE2E, FirstStartStoresBlueAndLaterStartsShowTheStoredTheme) {
   ASSERT_TRUE(DeleteTree(kSettingsKey));
   {
     Dranwick app;
-    ASSERT_TRUE(app.Ready());
+    ASSERT_TRUE(app.Ready()) << app.Why();
     EXPECT_TRUE(KeyExists(kThemeKey));
     EXPECT_TRUE(KeyExists(kThemeMarkerKey));
     EXPECT_EQ(GetString(kThemeKey, "Theme").value_or("<none>"), "Blue");
@@ -212,13 +212,13 @@ TEST_F(DranwickE2E, FirstStartStoresBlueAndLaterStartsShowTheStoredTheme) {
   ASSERT_TRUE(SetString(kThemeKey, "Theme", "White"));
   {
     Dranwick app;
-    ASSERT_TRUE(app.Ready());
+    ASSERT_TRUE(app.Ready()) << app.Why();
     EXPECT_TRUE(ShowsLook(app, Look::kWhite));
   }
   ASSERT_TRUE(SetString(kThemeKey, "Theme", "blue"));  // names are matched exactly
   {
     Dranwick app;
-    ASSERT_TRUE(app.Ready());
+    ASSERT_TRUE(app.Ready()) << app.Why();
     EXPECT_TRUE(ShowsLook(app, Look::kDesign));
     EXPECT_EQ(GetString(kThemeKey, "Theme").value_or("<none>"), "blue");
   }
@@ -226,7 +226,7 @@ TEST_F(DranwickE2E, FirstStartStoresBlueAndLaterStartsShowTheStoredTheme) {
 
 TEST_F(DranwickE2E, ThemeMenuStoresWhiteAndRepaintsAtOnce) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   EXPECT_TRUE(ShowsLook(app, Look::kBlue));
 
   app.ClickButton("cmdTheme");
@@ -253,7 +253,7 @@ TEST(DranwickPictures, TheExecutableCarriesEveryNumberedPicture) {
 
 TEST_F(DranwickE2E, PictureButtonsAndCloseSpotFollowThePointer) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   const char* const names[] = {"cmdTheme", "cmdHelp", "cmdClose", "cmdApply"};
   HWND apply = app.Button("cmdApply");
   ASSERT_NE(apply, nullptr);
@@ -300,7 +300,7 @@ bool PressStartsDrag(HWND form, POINT from) {
 
 TEST_F(DranwickE2E, SeparatorBarsChangeNoPictureAndDragNothing) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   const std::vector<HWND> bars = app.SeparatorBars();
   ASSERT_EQ(bars.size(), 2u);
   // From a button straight onto the bar beside it: the button keeps its hover face.
@@ -327,7 +327,7 @@ TEST_F(DranwickE2E, SeparatorBarsChangeNoPictureAndDragNothing) {
 
 TEST_F(DranwickE2E, MinimizeSpotLeavesNoHoverPixelsBehind) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   const std::optional<SIZE> normal = PictureSize(IDB_MINIMIZE_NORMAL);
   const std::optional<SIZE> hover = PictureSize(IDB_MINIMIZE_HOVER);
   ASSERT_TRUE(normal && hover);
@@ -351,7 +351,7 @@ TEST_F(DranwickE2E, MinimizeSpotLeavesNoHoverPixelsBehind) {
 
 TEST_F(DranwickE2E, SpotTipsCoverTheirPictures) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   // The very first move over the window, onto a spot, shows that spot's tip.
   MoveMouse(app.FormPoint(836, 12));
   EXPECT_TRUE(WaitUntil([&] { return app.ShownTip() == "Close Window"; }, 5000))
@@ -379,7 +379,7 @@ TEST_F(DranwickE2E, SpotTipsCoverTheirPictures) {
 
 TEST_F(DranwickE2E, ExitAsksFirstFromCloseSpotAndCloseButton) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   EXPECT_TRUE(WaitUntil(TrayHasIcon, 5000)) << "no tray icon while running";
 
   app.ClickCloseSpot();
@@ -395,7 +395,7 @@ TEST_F(DranwickE2E, ExitAsksFirstFromCloseSpotAndCloseButton) {
 
 TEST_F(DranwickE2E, MinimizeSpotHidesAndTrayBringsBack) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   HWND form = app.Form();
   const auto hide = [&] {
     app.ClickMinimizeSpot();
@@ -441,7 +441,7 @@ TEST_F(DranwickE2E, TheIconComesBackWhenTheTaskbarStartsAgain) {
 
 TEST_F(DranwickE2E, MouseOverTitleStripIsNoTrayMessage) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   HWND form = app.Form();
   const RECT before = ScreenRect(form);
 
@@ -459,7 +459,7 @@ TEST_F(DranwickE2E, MouseOverTitleStripIsNoTrayMessage) {
 
 TEST_F(DranwickE2E, TrayMenuExitAsksFirst) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
 
   app.PostTrayCallback(WM_RBUTTONUP);
   ASSERT_TRUE(app.ChooseFromMenu({VK_END, VK_RETURN}));  // Exit, the last item
@@ -476,7 +476,7 @@ TEST_F(DranwickE2E, TrayMenuExitAsksFirst) {
 TEST_F(DranwickE2E, AboutBoxShowsOwnerAndStaysSingle) {
   ScopedString owner(kOwnerKey, "RegisteredOwner", "Ada Tester");
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
 
   HWND about = app.OpenAboutBox();
   ASSERT_NE(about, nullptr);
@@ -515,7 +515,7 @@ TEST_F(DranwickE2E, AboutBoxShowsOwnerAndStaysSingle) {
 
 TEST_F(DranwickE2E, TreeShowsOnePageOrViewAtATimeInThePageArea) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   HWND tree = app.Tree();
   ASSERT_NE(tree, nullptr);
   HTREEITEM hardware = TreeItem(tree, {"Home", "Hardware"});
@@ -596,7 +596,7 @@ TEST_F(DranwickE2E, StartedMaximizedTheControlsFillTheScreen) {
 
 TEST_F(DranwickE2E, NodeClickGivesTheShownListTheFocus) {
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   ASSERT_TRUE(app.ClickTreeButton({"Home", "Hardware"}));
   ASSERT_TRUE(app.ClickTreeNode({"Home", "Hardware", "Disk Drives"}));
   ASSERT_TRUE(ShowsAlone(app, "LstHome(1)"));
@@ -626,7 +626,7 @@ TEST_F(DranwickE2E, StartUpTicksFollowTheRegistry) {
     kept.Set(HardwareRows()[row].value, seeds[row].data);
 
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   HWND list = HardwarePage(app);
   ASSERT_NE(list, nullptr);
   for (std::size_t row = 0; row < HardwareRows().size(); ++row) {
@@ -641,7 +641,7 @@ TEST_F(DranwickE2E, ApplyWritesEveryRowOfTheShownPageOnAndOff) {
   ScopedValues kept;
   StartHardwareOff(kept);
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   HWND list = HardwarePage(app);
   ASSERT_NE(list, nullptr);
 
@@ -664,7 +664,7 @@ TEST_F(DranwickE2E, ApplyWithAnInformationViewWritesNothing) {
   const RegistryValue start = HardwareRows()[0].value;
   ScopedValue kept(start, Dword(7));
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   ASSERT_TRUE(app.ClickTreeNode({"System Information", "Running Processes"}));
   ASSERT_TRUE(WaitUntil(
       [&] { return app.ShownLists() == std::vector<std::string>{"LstProcesses"}; }, 5000));
@@ -683,7 +683,7 @@ TEST_F(DranwickE2E, ApplyNamesTheRowWhoseWriteWasRefusedAndWritesTheOthers) {
   const ScopedReadOnlyKey readOnly(HKEY_CURRENT_USER, kSoundKey);
   ASSERT_TRUE(readOnly.Done());
   Dranwick app;
-  ASSERT_TRUE(app.Ready());
+  ASSERT_TRUE(app.Ready()) << app.Why();
   HWND list = HardwarePage(app);
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(TickAll(list, true));
@@ -713,7 +713,7 @@ TEST_F(DranwickE2E, Screenshots) {
         Shot{"White", Look::kWhite, "main_white"}}) {
     SeedTheme(shot.theme);
     Dranwick app;
-    ASSERT_TRUE(app.Ready());
+    ASSERT_TRUE(app.Ready()) << app.Why();
     EXPECT_TRUE(ShowsLook(app, shot.look)) << shot.theme;
     WaitUntilStill(app.Form());
     EXPECT_TRUE(SaveScreenshot(app.Form(), shot.file));

@@ -13,7 +13,25 @@ namespace e2e {
 namespace {
 
 constexpr DWORD kPollMs = 50;
-constexpr UINT kSendTimeoutMs = 3000;
+// A message the program does not answer within this is a fault of its own, or
+// a machine far slower than any step should meet.
+constexpr UINT kSendTimeoutMs = 10000;
+
+// SendMessageTimeoutA that writes to stderr when a window that still exists did not answer.
+// It waits for the answer even while the program seems hung: a program that has not
+// looked at its messages for 5 s may only be slow, and the answer then still comes.
+bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& result) {
+  if (SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kSendTimeoutMs, &result))
+    return true;
+  const DWORD error = GetLastError();
+  if (IsWindow(window)) {  // a window that is gone answers nothing, as expected
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    std::fprintf(stderr, "no answer from a %s window to message 0x%X within %u ms (error %lu)\n",
+                 name, message, kSendTimeoutMs, error);
+  }
+  return false;
+}
 
 // The arguments left after GoogleTest has taken its own.
 std::vector<std::string> PlainArguments() {
@@ -106,7 +124,7 @@ DWORD Process::ExitCode() const {
 void Process::Terminate() {
   if (!Running()) return;
   TerminateProcess(info_.hProcess, 99);
-  WaitForSingleObject(info_.hProcess, 5000);
+  WaitForSingleObject(info_.hProcess, kStepTimeoutMs);
 }
 
 // --- Windows ----------------------------------------------------------------------
@@ -120,9 +138,7 @@ std::string ClassOf(HWND window) {
 std::string TextOf(HWND window) {
   char text[1024] = {};
   DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                           SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
-    return {};
+  if (!Send(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), copied)) return {};
   return std::string(text, std::min<std::size_t>(copied, sizeof text - 1));
 }
 
@@ -195,14 +211,12 @@ POINT CentreOf(HWND window) {
 
 bool RoundTrip(HWND window) {
   DWORD_PTR result = 0;
-  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) != 0;
+  return Send(window, WM_NULL, 0, 0, result);
 }
 
 LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs,
-                           &result))
-    return 0;
+  if (!Send(window, message, wParam, lParam, result)) return 0;
   return static_cast<LRESULT>(result);
 }
 
@@ -535,11 +549,11 @@ bool MessageBoxWindow::Press(const char* caption) const {
   HWND button = FindDescendant(window_, "Button", caption);
   if (!button) return false;
   DWORD_PTR result = 0;
-  SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);
-  return WaitUntil([this] { return !IsWindow(window_); }, 5000);
+  Send(button, BM_CLICK, 0, 0, result);
+  return WaitUntil([this] { return !IsWindow(window_); }, kStepTimeoutMs);
 }
 
-bool MessageBoxWindow::ShowsWarningIcon() const {
+std::optional<bool> MessageBoxWindow::ShowsWarningIcon() const {
   HWND icon = nullptr;
   for (HWND child : Descendants(window_, "Static"))
     if ((static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE)) & SS_TYPEMASK) == SS_ICON)
@@ -550,13 +564,14 @@ bool MessageBoxWindow::ShowsWarningIcon() const {
   const RECT area = ScreenRect(icon);
   constexpr double kEnough = 0.10;
   double orange = 0;
-  WaitUntil(  // painted a moment after the box shows
+  const bool painted = WaitUntil(  // a moment after the box shows, longer on a loaded machine
       [&] {
         const ScreenCapture shot(area);
         orange = shot.Share(area, IsOrange);
         return orange >= kEnough || shot.Share(area, isBlue) >= kEnough;
       },
-      2000);
+      kStepTimeoutMs);
+  if (!painted) return std::nullopt;
   return orange >= kEnough;
 }
 

@@ -25,6 +25,12 @@ namespace e2e {
 // Asks `done` every 50 ms until it holds or `timeoutMs` has passed.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);
 
+// How long one step of the drive (a click taking effect, a window showing or
+// closing, the program ending) may take before the driver calls it failed:
+// long enough for a loaded machine, and no cost when the step goes well, as
+// every wait ends once its condition holds.
+inline constexpr DWORD kStepTimeoutMs = 30000;
+
 // --- Command line -----------------------------------------------------------------
 
 // The program to drive: the first plain argument, else Dranwick.exe next to the driver.
@@ -76,7 +82,8 @@ POINT ClientToScreenPoint(HWND window, int x, int y);
 POINT CentreOf(HWND window);
 // Answers once the window's thread has handled the messages sent before this.
 bool RoundTrip(HWND window);
-// Sends a message and answers its result; 0 when the window does not answer in time.
+// Sends a message and answers its result; 0 when the window does not answer
+// in time (10 s), which is also written to stderr, since 0 is also an answer.
 LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // Descendants of `parent` of one class, at every level.
 std::vector<HWND> Descendants(HWND parent, const char* windowClass);
@@ -157,8 +164,8 @@ class MessageBoxWindow {
   std::string DefaultButton() const;
   // Presses the button with this caption ("&Yes", "&No", "OK"); answers once the box is gone.
   bool Press(const char* caption) const;
-  // Whether the box's icon is the warning sign.
-  bool ShowsWarningIcon() const;
+  // Whether the box's icon is the warning sign; none while it has not been painted.
+  std::optional<bool> ShowsWarningIcon() const;
 
  private:
   HWND window_;

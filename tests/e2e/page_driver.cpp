@@ -9,7 +9,21 @@
 
 namespace e2e {
 
-HWND ShowPage(const Dranwick& app, std::size_t page) {
+namespace {
+
+std::string Joined(const std::vector<std::string>& texts, const char* between) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : between) + text;
+  return joined;
+}
+
+}  // namespace
+
+HWND ShowPage(const Dranwick& app, std::size_t page, std::string* why) {
+  const auto fail = [&](const std::string& reason) -> HWND {
+    if (why) *why = reason;
+    return nullptr;
+  };
   HWND tree = app.Tree();
   const std::vector<std::string> texts = PageTreePath(page);
   const std::vector<const char*> path = [&] {
@@ -17,13 +31,30 @@ HWND ShowPage(const Dranwick& app, std::size_t page) {
     for (const std::string& text : texts) p.push_back(text.c_str());
     return p;
   }();
-  HTREEITEM node = TreeItem(tree, path);
-  if (!node) return nullptr;
-  Ask(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(node));  // expands its parents
-  if (!app.ClickTreeNode(path)) return nullptr;
+  const std::string node = "the node " + Joined(texts, " > ");
+  HTREEITEM item = TreeItem(tree, path);
+  if (!item) return fail(node + " is not in the tree");
+  Ask(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));  // expands its parents
+  if (!app.ClickTreeNode(path)) {
+    HTREEITEM selected = TreeSelection(tree);
+    std::string reason = "clicking " + node + " did not select it within " +
+                         std::to_string(kStepTimeoutMs) + " ms; selected: ";
+    reason += selected ? TreeText(tree, selected) : "none";
+    if (!IsWindowEnabled(app.Form())) reason += "; the window is disabled";
+    if (const std::optional<POINT> label = TreeLabelPoint(tree, item)) {
+      HWND under = WindowFromPoint(ClientToScreenPoint(tree, label->x, label->y));
+      if (under != tree) reason += "; its label lies under " + (under ? ClassOf(under) : "nothing");
+    } else {
+      reason += "; its label does not show";
+    }
+    return fail(reason);
+  }
   const std::string name = PageListName(page);
-  if (!WaitUntil([&] { return app.ShownLists() == std::vector<std::string>{name}; }, 5000))
-    return nullptr;
+  std::vector<std::string> shown;
+  if (!WaitUntil([&] { return (shown = app.ShownLists()) == std::vector<std::string>{name}; },
+                 kStepTimeoutMs))
+    return fail(node + " selected, but the lists shown are [" + Joined(shown, ", ") + "], not " +
+                name + " alone");
   return app.List(name.c_str());
 }
 

@@ -101,13 +101,14 @@ TEST(StoredBytes, EachCategorysOddRowsStoreTheirExactBytesAndTickAfterARestart) 
     SCOPED_TRACE(ticked ? "every row ticked" : "every row unticked");
     {
       Dranwick app;
-      ASSERT_TRUE(app.Ready());
+      ASSERT_TRUE(app.Ready()) << app.Why();
       for (const std::string_view page : pages) {
-        HWND list = ShowPage(app, PageOf(page));
-        ASSERT_NE(list, nullptr) << page;
+        std::string why;
+        HWND list = ShowPage(app, PageOf(page), &why);
+        ASSERT_NE(list, nullptr) << page << ": " << why;
         for (int item = 0; item < ListCount(list); ++item)
           ASSERT_TRUE(SetListTicked(list, item, ticked)) << page;
-        ASSERT_TRUE(app.Apply()) << "no notice after applying " << page;
+        ASSERT_TRUE(app.Apply(&why)) << page << ": " << why;
       }
     }
     for (const StoredRow& row : Rows())
@@ -115,10 +116,11 @@ TEST(StoredBytes, EachCategorysOddRowsStoreTheirExactBytesAndTickAfterARestart) 
           << row.caption;
 
     Dranwick again;
-    ASSERT_TRUE(again.Ready());
+    ASSERT_TRUE(again.Ready()) << again.Why();
     for (const StoredRow& row : Rows()) {
-      HWND list = ShowPage(again, PageOf(row.page));
-      ASSERT_NE(list, nullptr) << row.page;
+      std::string why;
+      HWND list = ShowPage(again, PageOf(row.page), &why);
+      ASSERT_NE(list, nullptr) << row.page << ": " << why;
       const int item = ItemOf(list, row.caption);
       ASSERT_GE(item, 0) << row.caption;
       EXPECT_EQ(ListTicked(list, item), ticked ? row.tickAfterTicked : row.tickAfterUnticked)
