@@ -263,7 +263,7 @@ std::vector<std::string> Causes(const RegistrySnapshot& start, bool ticked, cons
   };
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page)
     for (std::size_t row = 0; row < tweaks::TheCatalogue().Page(page).size(); ++row) {
-      const bool complete = writer.Write(tweakOf(page, row), ticked).complete;
+      const bool complete = writer.Write(tweakOf(page, row), ticked).Complete();
       const std::vector<std::string> refusals = copy.TakeRefusals();
       for (Watched& w : watched) {
         if (w.page == page && w.row == row) {
