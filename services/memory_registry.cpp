@@ -19,13 +19,6 @@ std::vector<std::string> Components(const std::string& path) {
   return parts;
 }
 
-bool NoCaseEqual(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) ==
-           std::toupper(static_cast<unsigned char>(y));
-  });
-}
-
 bool Allows(MemoryRegistry::Protection protection, Access access) {
   switch (protection) {
     case MemoryRegistry::Protection::kNone:
@@ -74,9 +67,11 @@ Status MemoryRegistry::Walk(KeyHandle parent, const std::string& path, Access ac
   if (start->node->deleted) return status::kKeyDeleted;
   if (path.starts_with('\\')) return status::kBadPathname;
   std::vector<std::string> parts = Components(path);
+  const NoCaseLess less;
+  const std::string software = "Software";
   if ((access & access::kWow64_32Key) &&
       start->node == handles_.at(HiveKey(hive::kLocalMachine)).node && !parts.empty() &&
-      NoCaseEqual(parts.front(), "Software"))
+      !less(parts.front(), software) && !less(software, parts.front()))
     parts.insert(parts.begin() + 1, "Wow6432Node");
   node = start->node;
   for (const std::string& part : parts) {
