@@ -22,8 +22,12 @@ std::vector<LabelDesign> PanelLabels() {
   const LabelItem::Style logo{"Cambria", 15.75, true, kLogoGrey, std::nullopt, false};
   LabelItem::Style orange = logo;
   orange.fore = RGB(192, 64, 0);
-  const LabelItem::Style status{"Times New Roman", 8.25, false, GetSysColor(COLOR_WINDOWTEXT),
-                                kStatusColour,     true};
+  const LabelItem::Style status{.face = "Times New Roman",
+                                .points = 8.25,
+                                .fore = GetSysColor(COLOR_WINDOWTEXT),
+                                .back = kStatusColour,
+                                .border = true,
+                                .oneLine = true};
   return {
       {"Label11", {10920, 8160, 255, 375}, "L", logo},
       {"Label10", {10680, 8160, 255, 375}, "E", orange},

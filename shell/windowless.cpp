@@ -68,16 +68,16 @@ void LabelItem::FitText(HDC dc) {
   if (line.cx > room.cx) {
     width = line.cx;
     // A label designed to wrap keeps its lines: the narrowest width that holds them.
-    if (room.cy >= 2 * metrics.tmHeight)
+    if (!style_.oneLine && room.cy >= 2 * metrics.tmHeight)
       for (int tried = room.cx; tried < line.cx; tried += 4)
         if (const RECT need = wrapped(tried); need.right <= tried && need.bottom <= room.cy) {
           width = tried;
           break;
         }
   }
-  const RECT need = wrapped(width);
+  const int height = style_.oneLine ? metrics.tmHeight : wrapped(width).bottom;
   if (width > room.cx) rect.width += units::Twips(width - room.cx);
-  if (need.bottom > room.cy) rect.height += units::Twips(need.bottom - room.cy);
+  if (height > room.cy) rect.height += units::Twips(height - room.cy);
 }
 
 void LabelItem::Paint(HDC dc) const {
@@ -93,8 +93,8 @@ void LabelItem::Paint(HDC dc) const {
   win32::SelectIn font(dc, font_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, style_.fore);
-  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
-            DT_WORDBREAK | DT_NOPREFIX);
+  const UINT layout = style_.oneLine ? DT_SINGLELINE | DT_END_ELLIPSIS : DT_WORDBREAK;
+  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &area, layout | DT_NOPREFIX);
 }
 
 void LineItem::Paint(HDC dc) const {

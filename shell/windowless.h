@@ -65,6 +65,9 @@ class LabelItem final : public Windowless {
     COLORREF fore = GetSysColor(COLOR_WINDOWTEXT);
     std::optional<COLORREF> back;  // none: transparent
     bool border = false;
+    // A status panel's text stays on its one line, cut with an ellipsis
+    // where the panel ends; other labels wrap at their width.
+    bool oneLine = false;
   };
   void SetStyle(const Style& style);
   void SetFontSize(double points) override;

@@ -159,6 +159,40 @@ LONG TextWidth(const std::string& text, const char* face, double points) {
   return extent.cx;
 }
 
+// The height of a line of text in a font made as the program makes its fonts.
+LONG LineHeight(const char* face, double points) {
+  const win32::WindowDc screen(nullptr);
+  const win32::UniqueFont font = win32::MakeFont(face, points);
+  const win32::SelectIn chosen(screen.get(), font.get());
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(screen.get(), &metrics);
+  return metrics.tmHeight;
+}
+
+// What a one-line panel shows inside its edge: how far right its line's
+// text reaches, and how many pixels are drawn below that line.
+struct PanelInk {
+  int lineEnd = -1;  // the rightmost drawn column of the line; -1: nothing drawn
+  int room = 0;      // the width inside the edge
+  int drawnBelow = 0;
+};
+
+PanelInk ReadPanelInk(const RECT& inside, int lineHeight, Rgb background) {
+  const ScreenCapture shot(inside);
+  PanelInk ink;
+  ink.room = shot.Width();
+  for (int y = 0; y < shot.Height(); ++y)
+    for (int x = 0; x < shot.Width(); ++x) {
+      const Rgb c = shot.At(x, y);
+      if (c.r == background.r && c.g == background.g && c.b == background.b) continue;
+      if (y < lineHeight)
+        ink.lineEnd = std::max(ink.lineEnd, x);
+      else
+        ++ink.drawnBelow;
+    }
+  return ink;
+}
+
 // Answers the exit question, checking it on the way.
 void AnswerExitQuestion(const Dranwick& app, const char* button) {
   const auto box = app.WaitForMessageBox("Confirmation");
@@ -511,6 +545,38 @@ TEST_F(DranwickE2E, AboutBoxShowsOwnerAndStaysSingle) {
   ClickAt(CentreOf(ok));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 5000));
   EXPECT_TRUE(StillRunsAndShows(app));
+}
+
+// The status panel that shows the registered owner (lblUser), in the panel's
+// client pixels: 9840, 8898 twips from its corner, 3020 x 285, with a sunken
+// edge of a pixel and the status grey inside.
+constexpr RECT kUserPanel{656, 593, 857, 612};
+constexpr Rgb kStatusGrey{192, 192, 192};
+
+TEST_F(DranwickE2E, ALongOwnerShowsOnTheUserPanelsOneLineUpToItsEnd) {
+  const LONG line = LineHeight("Times New Roman", 8.25);
+  const LONG widest = TextWidth("W", "Times New Roman", 8.25);
+  const std::string owners[] = {std::string(60, 'W'),
+                                "Contoso Pharmaceuticals International Research Division"};
+  for (const std::string& owner : owners) {
+    SCOPED_TRACE(owner);
+    ScopedString kept(kOwnerKey, "RegisteredOwner", owner);
+    Dranwick app;
+    ASSERT_TRUE(app.Ready()) << app.Why();
+    const RECT inside = app.PanelArea(kUserPanel.left + 1, kUserPanel.top + 1, kUserPanel.right - 1,
+                                      kUserPanel.bottom - 1);
+    // The line is cut where a character no longer fits: short of the end by less than the
+    // widest character.
+    PanelInk ink;
+    const auto onOneLineToTheEnd = [&] {
+      ink = ReadPanelInk(inside, line, kStatusGrey);
+      return ink.lineEnd >= ink.room - widest && ink.drawnBelow == 0;
+    };
+    EXPECT_TRUE(WaitUntil(onOneLineToTheEnd, 5000))
+        << "the line's text ends at column " << ink.lineEnd << " of " << ink.room << " (widest "
+        << "character " << widest << "); " << ink.drawnBelow << " pixels drawn below its " << line
+        << " rows";
+  }
 }
 
 TEST_F(DranwickE2E, TreeShowsOnePageOrViewAtATimeInThePageArea) {
