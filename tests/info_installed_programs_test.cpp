@@ -73,10 +73,12 @@ TEST_F(InstalledPrograms, ADisplayNameMustFitTwoHundredFiftyFiveBytesWithItsNul)
   EXPECT_EQ(info::ReadInstalledPrograms(registry_), expected);
 }
 
+// A subkey that will not open is passed over: the walk goes on to the next.
 TEST_F(InstalledPrograms, ReadOnlyKeysAreReadAndEveryHandleIsClosed) {
   Value("App", "DisplayName", Sz("App"));
   Value("App", "UninstallString", Sz("remove"));
   Value("Other", "DisplayName", Sz("Other"));
+  Value("Zed", "DisplayName", Sz("Zed"));
   ASSERT_TRUE(registry_.Protect(reg::hive::kLocalMachine, kUninstall,
                                 MemoryRegistry::Protection::kReadOnly));
   ASSERT_TRUE(registry_.Protect(reg::hive::kLocalMachine, kUninstall + "\\App",
@@ -84,7 +86,8 @@ TEST_F(InstalledPrograms, ReadOnlyKeysAreReadAndEveryHandleIsClosed) {
   ASSERT_TRUE(registry_.Protect(reg::hive::kLocalMachine, kUninstall + "\\Other",
                                 MemoryRegistry::Protection::kDenied));
 
-  const std::vector<InstalledProgram> expected = {{"App", "remove"}};
+  const std::vector<InstalledProgram> expected = {{"App", "remove"},
+                                                  {"Zed", std::string(255, ' ')}};
   EXPECT_EQ(info::ReadInstalledPrograms(registry_), expected);
   EXPECT_EQ(registry_.OpenHandles(), 0u);
 }
