@@ -14,9 +14,9 @@ namespace shell {
 // Walks the pages in catalogue order and applies each one `visible` answers
 // true for (one at most while the window keeps a single page on screen; none
 // while an information view shows); answers the notice naming the rows whose
-// writes were refused, with why.
+// writes were refused, with why, as it reads to a program run with `elevation`.
 ApplyNotice ApplyVisiblePages(const std::function<bool(std::size_t)>& visible,
                               const std::function<const tweaks::PageModel&(std::size_t)>& model,
-                              tweaks::Procedure& procedure);
+                              tweaks::Procedure& procedure, Elevation elevation);
 
 }  // namespace shell

@@ -17,8 +17,13 @@ struct ApplyNotice {
   bool warning = false;
 };
 
+// Whether the program runs with an administrator's full rights: then a key
+// the registry refused is one that Windows keeps even from administrators,
+// and advice to get rights would be no help.
+enum class Elevation { kNotElevated, kElevated };
+
 // `refused` holds the rows not fully applied, each with what refused it; a
 // row refused for two reasons is named under both.
-ApplyNotice ComposeApplyNotice(const std::vector<tweaks::RefusedRow>& refused);
+ApplyNotice ComposeApplyNotice(const std::vector<tweaks::RefusedRow>& refused, Elevation elevation);
 
 }  // namespace shell

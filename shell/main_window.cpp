@@ -9,6 +9,7 @@
 #include "navigation/tree_view.h"
 #include "refresh/page_states.h"
 #include "resources/resource_ids.h"
+#include "services/token_elevation.h"
 #include "services/win32_window.h"
 #include "shell/apply_command.h"
 #include "shell/menu_items.h"
@@ -149,7 +150,7 @@ void MainWindow::cmdApply_Click() {
   const ApplyNotice notice = ApplyVisiblePages(
       [this](std::size_t page) { return pages_.Visible(page); },
       [this](std::size_t page) -> const tweaks::PageModel& { return pages_.Model(page); },
-      TweakObject());
+      TweakObject(), win32::RunsElevated() ? Elevation::kElevated : Elevation::kNotElevated);
   const auto icon = static_cast<UINT>(notice.warning ? MB_ICONWARNING : MB_ICONINFORMATION);
   MessageBoxA(form_, notice.text.c_str(), kProductTitle, MB_OK | icon);
 }

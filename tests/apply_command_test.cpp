@@ -29,10 +29,12 @@ class ApplyCommand : public testing::Test {
       for (tweaks::PageRow& row : pages_[page].rows) row.ticked = true;
     }
   }
-  shell::ApplyNotice Apply(const std::set<std::size_t>& visible, tweaks::Procedure& procedure) {
+  shell::ApplyNotice Apply(const std::set<std::size_t>& visible, tweaks::Procedure& procedure,
+                           shell::Elevation elevation = shell::Elevation::kNotElevated) {
     return shell::ApplyVisiblePages(
         [&](std::size_t page) { return visible.count(page) > 0; },
-        [this](std::size_t page) -> const tweaks::PageModel& { return pages_[page]; }, procedure);
+        [this](std::size_t page) -> const tweaks::PageModel& { return pages_[page]; }, procedure,
+        elevation);
   }
   shell::ApplyNotice Apply(const std::set<std::size_t>& visible) {
     return Apply(visible, procedure_);
@@ -70,11 +72,16 @@ TEST_F(ApplyCommand, WritesEveryVisiblePageAndNoOther) {
 
 // Each refused row is named under what refused it, and every other row is
 // written. The registry answers a refused deletion of a key with subkeys as it
-// answers missing rights, yet no rights would help there.
+// answers missing rights, yet no rights would help there; nor would they help
+// a program that runs elevated already.
 TEST_F(ApplyCommand, NamesEachRefusedRowWithItsCauseAndWritesTheOthers) {
   constexpr reg::Hive kHkcu = reg::hive::kCurrentUser;
   constexpr reg::Hive kHkcr = reg::hive::kClassesRoot;
   const std::string recycleBin = "CLSID\\{645FF040-5081-101B-9F08-00AA002F954E}\\Shell";
+  const auto readOnlySound = [](reg::MemoryRegistry& registry) {
+    ASSERT_TRUE(reg::clsRegistry(registry).CreateKey(kHkcu, "Control Panel\\Sound"));
+    ASSERT_TRUE(registry.Protect(kHkcu, "Control Panel\\Sound", Protection::kReadOnly));
+  };
   struct Case {
     const char* label;
     std::string_view page;
@@ -82,18 +89,21 @@ TEST_F(ApplyCommand, NamesEachRefusedRowWithItsCauseAndWritesTheOthers) {
     std::function<void(reg::MemoryRegistry&)> prepare;
     std::set<std::string_view> refused;
     std::string notice;
+    shell::Elevation elevation = shell::Elevation::kNotElevated;
   };
   const Case cases[] = {
-      {"a key the user may only read", "Hardware", true,
-       [](reg::MemoryRegistry& registry) {
-         ASSERT_TRUE(reg::clsRegistry(registry).CreateKey(kHkcu, "Control Panel\\Sound"));
-         ASSERT_TRUE(registry.Protect(kHkcu, "Control Panel\\Sound", Protection::kReadOnly));
-       },
-       {"DisBeepError"},
+      {"a key the user may only read", "Hardware", true, readOnlySound, {"DisBeepError"},
        "These rows were not fully applied:\r\n\r\n"
        "Refused by the registry; changing them may need administrator rights:\r\n"
        "    Disable PC Speaker Beeping on Errors\r\n\r\n"
        "Please logoff or restart PC to take effect."},
+      {"the same key, refused to a program that runs elevated", "Hardware", true, readOnlySound,
+       {"DisBeepError"},
+       "These rows were not fully applied:\r\n\r\n"
+       "Refused by the registry, also to an administrator (Windows protects these keys):\r\n"
+       "    Disable PC Speaker Beeping on Errors\r\n\r\n"
+       "Please logoff or restart PC to take effect.",
+       shell::Elevation::kElevated},
       // A user who may make no key for the whole machine: sets whose key cannot
       // be made, and a list that ends with a creation.
       {"no key may be made below the machine's hives", "Media Player", true,
@@ -138,7 +148,7 @@ TEST_F(ApplyCommand, NamesEachRefusedRowWithItsCauseAndWritesTheOthers) {
     const std::size_t page = PageOf(c.page);
     for (tweaks::PageRow& row : pages_[page].rows) row.ticked = c.ticked;
 
-    const shell::ApplyNotice notice = Apply({page}, procedure);
+    const shell::ApplyNotice notice = Apply({page}, procedure, c.elevation);
     EXPECT_TRUE(notice.warning);
     EXPECT_EQ(notice.text, c.notice);
     for (const tweaks::PageRow& row : pages_[page].rows) {

@@ -9,18 +9,22 @@
 namespace {
 
 TEST(ApplyNotice, IsThePlainNoticeWhenEverythingWentThrough) {
-  const shell::ApplyNotice notice = shell::ComposeApplyNotice({});
-  EXPECT_EQ(notice.text, "Please logoff or restart PC to take effect.");
-  EXPECT_FALSE(notice.warning);
+  for (const auto elevation : {shell::Elevation::kNotElevated, shell::Elevation::kElevated}) {
+    const shell::ApplyNotice notice = shell::ComposeApplyNotice({}, elevation);
+    EXPECT_EQ(notice.text, "Please logoff or restart PC to take effect.");
+    EXPECT_FALSE(notice.warning);
+  }
 }
 
 TEST(ApplyNotice, NamesEveryRefusedRowUnderItsCauseAndEndsWithTheNotice) {
-  const shell::ApplyNotice notice = shell::ComposeApplyNotice({
-      {"Disable Plug and Play ", {.rightsRefused = true}},
-      {"Too big", {.outOfRange = true}},
-      {"Both", {.rightsRefused = true, .subkeysKept = true}},
-      {"Kept key", {.subkeysKept = true}},
-  });
+  const shell::ApplyNotice notice = shell::ComposeApplyNotice(
+      {
+          {"Disable Plug and Play ", {.rightsRefused = true}},
+          {"Too big", {.outOfRange = true}},
+          {"Both", {.rightsRefused = true, .subkeysKept = true}},
+          {"Kept key", {.subkeysKept = true}},
+      },
+      shell::Elevation::kNotElevated);
   EXPECT_TRUE(notice.warning);
   EXPECT_EQ(notice.text,
             "These rows were not fully applied:\r\n\r\n"

@@ -337,10 +337,11 @@ ExpectedPass ExpectPass(const RegistrySnapshot& start, bool ticked) {
     for (tweaks::PageRow& row : models[page].rows) row.ticked = ticked;
   }
   const auto model = [&](std::size_t page) -> const tweaks::PageModel& { return models[page]; };
+  // Only whether a page's notice warns is compared; elevation changes its wording alone.
   for (std::size_t page = 0; page < tweaks::kPageCount; ++page)
     expected.warns[page] =
         shell::ApplyVisiblePages([page](std::size_t shown) { return shown == page; }, model,
-                                 procedure)
+                                 procedure, shell::Elevation::kNotElevated)
             .warning;
   expected.reads = ReadAll(copy);
   expected.unlike = Causes(start, ticked, expected.reads);

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "services/token_elevation.h"
+#include "services/win32_handles.h"
+
 namespace e2e {
 namespace {
 
@@ -286,6 +289,14 @@ bool Dranwick::ChooseFromMenu(std::initializer_list<WORD> keys) const {
 std::optional<MessageBoxWindow> Dranwick::WaitForMessageBox(const char* title,
                                                             DWORD timeoutMs) const {
   return e2e::WaitForMessageBox(process_.Id(), title, timeoutMs);
+}
+
+bool Dranwick::RunsElevated() const {
+  const win32::UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, Id()));
+  HANDLE opened = nullptr;
+  if (!process || !OpenProcessToken(process.get(), TOKEN_QUERY, &opened)) return false;
+  const win32::UniqueHandle token(opened);
+  return win32::TokenIsElevated(token.get());
 }
 
 std::vector<HWND> Dranwick::AboutBoxes() const {

@@ -69,6 +69,8 @@ class Dranwick {
   RECT InPanel(HWND child) const { return RectIn(panel_, child); }
   // The window of the program that has the keyboard focus.
   HWND Focus() const { return FocusOf(form_); }
+  // Whether the program runs with an elevated token, as its process shows from outside.
+  bool RunsElevated() const;
 
   // Places in screen pixels, from client pixels of the form or of the panel.
   POINT FormPoint(int x, int y) const { return ClientToScreenPoint(form_, x, y); }

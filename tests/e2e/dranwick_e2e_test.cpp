@@ -757,7 +757,12 @@ TEST_F(DranwickE2E, ApplyNamesTheRowWhoseWriteWasRefusedAndWritesTheOthers) {
   const auto notice = app.Apply();
   ASSERT_TRUE(notice) << "no message titled Dranwick after Apply";
   EXPECT_TRUE(notice->warning);
-  EXPECT_NE(notice->text.find("administrator rights"), std::string::npos) << notice->text;
+  // Advice to get an administrator's rights only where the program runs without them.
+  const char* heading =
+      app.RunsElevated()
+          ? "Refused by the registry, also to an administrator (Windows protects these keys):"
+          : "Refused by the registry; changing them may need administrator rights:";
+  EXPECT_NE(notice->text.find(heading), std::string::npos) << notice->text;
   for (std::size_t r = 0; r < HardwareRows().size(); ++r) {
     const HardwareRow& row = HardwareRows()[r];
     const bool refused = r == kBeepRow;
