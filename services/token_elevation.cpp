@@ -11,11 +11,16 @@ bool TokenIsElevated(HANDLE token) {
          elevation.TokenIsElevated != 0;
 }
 
-bool RunsElevated() {
+bool ProcessIsElevated(HANDLE process) {
   HANDLE opened = nullptr;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &opened)) return false;
+  if (!OpenProcessToken(process, TOKEN_QUERY, &opened)) return false;
   const UniqueHandle token(opened);
   return TokenIsElevated(token.get());
+}
+
+bool RunsElevated() {
+  static const bool elevated = ProcessIsElevated(GetCurrentProcess());
+  return elevated;
 }
 
 }  // namespace win32

@@ -10,7 +10,11 @@ namespace win32 {
 // system cannot tell, as before user account control.
 bool TokenIsElevated(HANDLE token);
 
-// Whether this process runs elevated.
+// Whether the process (opened with PROCESS_QUERY_LIMITED_INFORMATION) runs elevated.
+bool ProcessIsElevated(HANDLE process);
+
+// Whether this process runs elevated: read once, as a process keeps the
+// elevation it started with.
 bool RunsElevated();
 
 }  // namespace win32

@@ -68,16 +68,16 @@ void LabelItem::FitText(HDC dc) {
   if (line.cx > room.cx) {
     width = line.cx;
     // A label designed to wrap keeps its lines: the narrowest width that holds them.
-    if (!style_.oneLine && room.cy >= 2 * metrics.tmHeight)
+    if (room.cy >= 2 * metrics.tmHeight)
       for (int tried = room.cx; tried < line.cx; tried += 4)
         if (const RECT need = wrapped(tried); need.right <= tried && need.bottom <= room.cy) {
           width = tried;
           break;
         }
   }
-  const int height = style_.oneLine ? metrics.tmHeight : wrapped(width).bottom;
+  const RECT need = wrapped(width);
   if (width > room.cx) rect.width += units::Twips(width - room.cx);
-  if (height > room.cy) rect.height += units::Twips(height - room.cy);
+  if (need.bottom > room.cy) rect.height += units::Twips(need.bottom - room.cy);
 }
 
 void LabelItem::Paint(HDC dc) const {

@@ -293,10 +293,7 @@ std::optional<MessageBoxWindow> Dranwick::WaitForMessageBox(const char* title,
 
 bool Dranwick::RunsElevated() const {
   const win32::UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, Id()));
-  HANDLE opened = nullptr;
-  if (!process || !OpenProcessToken(process.get(), TOKEN_QUERY, &opened)) return false;
-  const win32::UniqueHandle token(opened);
-  return win32::TokenIsElevated(token.get());
+  return process && win32::ProcessIsElevated(process.get());
 }
 
 std::vector<HWND> Dranwick::AboutBoxes() const {

@@ -149,24 +149,15 @@ bool StillRunsAndShows(Dranwick& app) {
   return app.process().Running() && RoundTrip(app.Form()) && IsWindowVisible(app.Form());
 }
 
-// The width in pixels of a text in a font made as the program makes its fonts.
-LONG TextWidth(const std::string& text, const char* face, double points) {
+// The size in pixels of a text on one line in a font made as the program
+// makes its fonts: its width, and the height of the line.
+SIZE TextSize(const std::string& text, const char* face, double points) {
   const win32::WindowDc screen(nullptr);
   const win32::UniqueFont font = win32::MakeFont(face, points);
   const win32::SelectIn chosen(screen.get(), font.get());
   SIZE extent{};
   GetTextExtentPoint32A(screen.get(), text.c_str(), static_cast<int>(text.size()), &extent);
-  return extent.cx;
-}
-
-// The height of a line of text in a font made as the program makes its fonts.
-LONG LineHeight(const char* face, double points) {
-  const win32::WindowDc screen(nullptr);
-  const win32::UniqueFont font = win32::MakeFont(face, points);
-  const win32::SelectIn chosen(screen.get(), font.get());
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(screen.get(), &metrics);
-  return metrics.tmHeight;
+  return extent;
 }
 
 // What a one-line panel shows inside its edge: how far right its line's
@@ -526,12 +517,12 @@ TEST_F(DranwickE2E, AboutBoxShowsOwnerAndStaysSingle) {
   for (const auto& label : labels) {
     HWND item = GetDlgItem(about, label.id);
     const RECT area = RectIn(about, item);
-    const LONG text = TextWidth(TextOf(item), "Times New Roman", label.points);
+    const LONG text = TextSize(TextOf(item), "Times New Roman", label.points).cx;
     EXPECT_GE(area.right - area.left, text) << "Label" << label.id << " \"" << TextOf(item) << "\"";
   }
   EXPECT_GE(RectIn(about, GetDlgItem(about, 8)).left,
             RectIn(about, GetDlgItem(about, 4)).left +
-                TextWidth("Registered User:  ", "Times New Roman", 9));
+                TextSize("Registered User:  ", "Times New Roman", 9).cx);
   for (const char* link : {"Picture1", "Picture2", "Picture3"})
     EXPECT_NE(FindWindowExA(about, nullptr, "DranwickLink", link), nullptr) << link;
 
@@ -554,8 +545,8 @@ constexpr RECT kUserPanel{656, 593, 857, 612};
 constexpr Rgb kStatusGrey{192, 192, 192};
 
 TEST_F(DranwickE2E, ALongOwnerShowsOnTheUserPanelsOneLineUpToItsEnd) {
-  const LONG line = LineHeight("Times New Roman", 8.25);
-  const LONG widest = TextWidth("W", "Times New Roman", 8.25);
+  const SIZE w = TextSize("W", "Times New Roman", 8.25);
+  const LONG line = w.cy, widest = w.cx;
   const std::string owners[] = {std::string(60, 'W'),
                                 "Contoso Pharmaceuticals International Research Division"};
   for (const std::string& owner : owners) {
